@@ -1,0 +1,13 @@
+# Every library comes from Debian's packages (scripts/install-deps.sh).
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+pkg_check_modules(KERB_BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(KERB_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(KERB_SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(KERB_SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+add_library(kerb::bullet ALIAS PkgConfig::KERB_BULLET)
+add_library(kerb::sdl2 ALIAS PkgConfig::KERB_SDL2)
+add_library(kerb::sdl2_mixer ALIAS PkgConfig::KERB_SDL2_MIXER)
+add_library(kerb::sdl2_ttf ALIAS PkgConfig::KERB_SDL2_TTF)

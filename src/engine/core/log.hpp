@@ -1,0 +1,39 @@
+// The log: informational lines to the console and to a capture that tests and
+// scenarios read line by line. The game's own lines are written exactly as given.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::core {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+ public:
+  void write(LogLevel level, std::string_view line);
+  void info(std::string_view line) { write(LogLevel::Info, line); }
+  void warn(std::string_view line) { write(LogLevel::Warning, line); }
+  void error(std::string_view line) { write(LogLevel::Error, line); }
+
+  // Lines written since the start or the last clear, without their level.
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clear() { lines_.clear(); }
+  int count(std::string_view line) const;
+  bool contains(std::string_view line) const { return count(line) > 0; }
+
+  // Console output is on in the game and off in tests that only read the capture.
+  void setEcho(bool on) { echo_ = on; }
+  void setEchoInfo(bool on) { echoInfo_ = on; }
+
+ private:
+  std::vector<std::string> lines_;
+  bool echo_ = true;
+  bool echoInfo_ = true;
+};
+
+// The run's log; a default one exists before any runtime does.
+Log& log();
+
+}  // namespace engine::core

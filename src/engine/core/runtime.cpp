@@ -1,0 +1,104 @@
+#include "engine/core/runtime.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/component.hpp"
+
+namespace engine::core {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime() : scenes_(*this), previous_(g_current) { g_current = this; }
+
+Runtime::~Runtime() {
+  shutdown();
+  routines_.stopEverything();
+  // Services go in reverse order of their making; the scene is gone by now.
+  while (!services_.empty()) services_.pop_back();
+  byType_.clear();
+  g_current = previous_;
+}
+
+Runtime& Runtime::current() {
+  if (!g_current) throw std::logic_error("no game runtime exists");
+  return *g_current;
+}
+
+Runtime* Runtime::currentOrNull() { return g_current; }
+
+void Runtime::missingService(const char* name) {
+  throw std::logic_error(std::string("the service ") + name + " has not been provided");
+}
+
+void Runtime::forEachService(void (Service::*hook)()) {
+  for (size_t i = 0; i < services_.size(); ++i) (services_[i].get()->*hook)();
+}
+
+void Runtime::frame(double dt) {
+  // 1. A scene change requested during the previous frame.
+  step("load");
+  if (scenes_.processPending()) time_.resetAccumulator();
+  Scene* s = scenes_.activeScene();
+
+  // 2. Start for behaviours enabled since the last frame.
+  step("start");
+  if (s) s->runStarts();
+
+  // 3. Fixed steps, counted in integer ticks; none while the time scale is 0.
+  time_.beginFrame(dt);
+  while (time_.takeFixedStep()) {
+    step("fixed");
+    time_.setInFixedStep(true);
+    if (s) s->forEachLive([](Component& c) { c.fixedUpdate(); });
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(Time::kFixedDeltaTime);
+    step("physics-events");
+    forEachService(&Service::afterFixedStep);
+    time_.setInFixedStep(false);
+  }
+
+  // 4. Input, then UI pointer events (button bindings run here).
+  step("input");
+  forEachService(&Service::pollInput);
+  forEachService(&Service::dispatchUi);
+
+  // 5. Update.
+  step("update");
+  if (s) s->forEachLive([](Component& c) { c.update(); });
+
+  // 6. Routines whose wait is over.
+  step("routines");
+  routines_.resumeDue(time_, log_);
+
+  // 7. LateUpdate, rendering, immediate-mode labels.
+  step("late");
+  if (s) s->forEachLive([](Component& c) { c.lateUpdate(); });
+  step("render");
+  forEachService(&Service::render);
+  step("gui");
+  if (s) s->forEachLive([](Component& c) { c.onGUI(); });
+
+  // 8. Objects destroyed this frame go now; a load requested now waits for step 1.
+  step("end");
+  if (s) s->flushDestroyed();
+  forEachService(&Service::endFrame);
+}
+
+void Runtime::applicationFocus(bool focused) {
+  if (Scene* s = scenes_.activeScene()) s->forEachLive([&](Component& c) { c.onApplicationFocus(focused); }, false);
+}
+
+void Runtime::applicationPause(bool paused) {
+  for (auto& svc : services_) svc->applicationPause(paused);
+  if (Scene* s = scenes_.activeScene()) s->forEachLive([&](Component& c) { c.onApplicationPause(paused); }, false);
+}
+
+void Runtime::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  scenes_.unloadActive();
+  for (auto& svc : services_) svc->applicationQuit();
+}
+
+}  // namespace engine::core

@@ -1,0 +1,83 @@
+// Scene: the objects of one loaded scene, in file order, and their lifecycle.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/gameobject.hpp"
+
+namespace engine::core {
+
+class Component;
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  // The file the scene came from, for messages.
+  std::string sourceFile;
+
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Every object, in file order (parents before children).
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  std::vector<GameObject*> roots() const;
+
+  // The first object with that name, active or not, in file order.
+  GameObject* find(std::string_view name) const;
+  // The object at a path of names from a root ("HUD/Pause").
+  GameObject* findPath(std::string_view path) const;
+  // The first object active in the hierarchy that carries the tag.
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+
+  template <class T>
+  T* findComponent(bool includeInactive = true) const {
+    for (Component* c : order_)
+      if (auto* t = dynamic_cast<T*>(c))
+        if (includeInactive || c->gameObject().activeInHierarchy()) return t;
+    return nullptr;
+  }
+  Component* findComponentByType(std::string_view typeName) const;
+
+  // Every component in file order.
+  const std::vector<Component*>& components() const { return order_; }
+
+  // Frame loop only.
+  bool started() const { return started_; }
+  void startScene();  // Awake, OnEnable for every object active in the file
+  void runStarts();   // step 2
+  void forEachLive(const std::function<void(Component&)>& fn, bool needStarted = true);
+  void flushDestroyed();  // end of frame
+  void unload();          // OnDisable, OnDestroy, for every object
+
+  // Called by GameObject.
+  void activationChanged(GameObject& root, bool wasActive);
+  void componentAdded(GameObject& owner, Component& component);
+  void componentEnabledChanged(Component& component);
+  void scheduleDestroy(GameObject& object);
+
+ private:
+  void enableComponent(Component& c);
+  void disableComponent(Component& c);
+  void collectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> order_;
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> pendingDestroy_;
+  bool started_ = false;
+  bool unloading_ = false;
+};
+
+}  // namespace engine::core
