@@ -51,6 +51,7 @@ bool isListKind(FieldKind kind) {
     case FieldKind::Vec3List:
     case FieldKind::ObjectList:
     case FieldKind::ComponentList:
+    case FieldKind::BindingList:
       return true;
     default:
       return false;
@@ -177,6 +178,21 @@ std::string callOperation(Component& c, std::string_view name, const OpArg& arg)
     return "operation \"" + t->name + "." + std::string(name) + "\" cannot take that argument";
   op->call(c, converted);
   return {};
+}
+
+}  // namespace engine::core
+
+namespace engine::core {
+
+std::string runBinding(const Binding& b) {
+  if (!b.target) return "a binding has no target object";
+  if (b.kind == Binding::Kind::SetActive) {
+    b.target->setActive(b.active);
+    return {};
+  }
+  for (auto& c : b.target->components())
+    if (c->typeName() == b.type) return callOperation(*c, b.operation, b.arg);
+  return "\"" + b.target->path() + "\" has no component \"" + b.type + "\" for " + b.type + "." + b.operation;
 }
 
 }  // namespace engine::core

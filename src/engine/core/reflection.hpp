@@ -40,6 +40,24 @@ enum class FieldKind {
 std::string_view fieldKindName(FieldKind kind);
 bool isListKind(FieldKind kind);
 
+// The one argument a public operation may take.
+using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
+enum class ArgKind { None, Bool, Int, Float, Text };
+
+// What a button (or any event list) does when it fires, as the scene file binds it:
+// call an operation of a component on a target object, or switch the target on or off.
+struct Binding {
+  enum class Kind { Call, SetActive };
+  Kind kind = Kind::Call;
+  GameObject* target = nullptr;
+  std::string type;       // component type name, for Call
+  std::string operation;  // for Call
+  OpArg arg;              // for Call
+  bool active = false;    // for SetActive
+};
+// Runs the binding; returns an error text, empty on success.
+std::string runBinding(const Binding& b);
+
 // A field's value in transit between a file (or a scenario) and a component.
 struct FieldValue {
   FieldKind kind = FieldKind::Bool;
@@ -59,6 +77,7 @@ struct FieldValue {
   std::vector<Vec3> vec3s;
   std::vector<GameObject*> objects;
   std::vector<Component*> components;
+  std::vector<Binding> bindings;
 };
 
 struct FieldInfo {
@@ -70,10 +89,6 @@ struct FieldInfo {
   std::function<void(Component&, const FieldValue&)> set;
   std::function<FieldValue(const Component&)> get;
 };
-
-// The one argument a public operation may take.
-using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
-enum class ArgKind { None, Bool, Int, Float, Text };
 
 struct OperationInfo {
   std::string name;
@@ -292,6 +307,13 @@ struct FieldTraits<std::vector<C*>> {
     for (C* c : m) v.objects.push_back(c ? &c->gameObject() : nullptr);
   }
   static Component* resolve(GameObject& o) { return o.getComponent<C>(); }
+};
+
+template <>
+struct FieldTraits<std::vector<Binding>> {
+  static constexpr FieldKind kind = FieldKind::BindingList;
+  static void set(std::vector<Binding>& m, const FieldValue& v) { m = v.bindings; }
+  static void get(const std::vector<Binding>& m, FieldValue& v) { v.bindings = m; }
 };
 
 template <class X>
