@@ -35,7 +35,8 @@ enum class FieldKind {
   TextList,
   Vec3List,
   ObjectList,
-  ComponentList
+  ComponentList,
+  BindingList
 };
 std::string_view fieldKindName(FieldKind kind);
 bool isListKind(FieldKind kind);
