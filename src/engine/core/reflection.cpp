@@ -38,6 +38,8 @@ std::string_view fieldKindName(FieldKind kind) {
       return "list of object references";
     case FieldKind::ComponentList:
       return "list of component references";
+    case FieldKind::BindingList:
+      return "list of bindings";
   }
   return "?";
 }
