@@ -61,6 +61,10 @@ class Component {
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onGUI() {}
 
+  // Checks the values a scene file gave this component; an error text refuses the
+  // whole scene (negative mass, a vehicle without wheels), empty when all is well.
+  virtual std::string validate() const { return {}; }
+
   // Starts a routine owned by this component; it runs to its first wait at once.
   // Returns false (and logs) when the object is inactive, as nothing would resume it.
   bool startRoutine(Routine routine);
