@@ -125,6 +125,41 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& field(std::string name, M T::*member);
+  // A field whose storage is not a plain member (an array entry, a computed value).
+  TypeBuilder& field(FieldInfo info) {
+    info_.fields.push_back(std::move(info));
+    return *this;
+  }
+  // An object reference kept somewhere inside T, reached through ACCESS.
+  template <class F>
+  TypeBuilder& objectField(std::string name, F access) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldKind::Object;
+    f.set = [access](Component& c, const FieldValue& v) { access(static_cast<T&>(c)) = v.object; };
+    f.get = [access](const Component& c) {
+      FieldValue v;
+      v.kind = FieldKind::Object;
+      v.object = access(const_cast<T&>(static_cast<const T&>(c)));
+      return v;
+    };
+    return field(std::move(f));
+  }
+  // A list of object references kept somewhere inside T, reached through ACCESS.
+  template <class F>
+  TypeBuilder& objectListField(std::string name, F access) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldKind::ObjectList;
+    f.set = [access](Component& c, const FieldValue& v) { access(static_cast<T&>(c)) = v.objects; };
+    f.get = [access](const Component& c) {
+      FieldValue v;
+      v.kind = FieldKind::ObjectList;
+      v.objects = access(const_cast<T&>(static_cast<const T&>(c)));
+      return v;
+    };
+    return field(std::move(f));
+  }
   TypeBuilder& op(std::string name, void (T::*fn)()) {
     info_.operations.push_back(
         {std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }});
