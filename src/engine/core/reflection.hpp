@@ -123,8 +123,10 @@ class TypeBuilder {
  public:
   TypeBuilder(Registry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
 
-  template <class M>
-  TypeBuilder& field(std::string name, M T::*member);
+  // MEMBER may belong to T or to a base class of T.
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& field(std::string name, M B::*member);
   // A field whose storage is not a plain member (an array entry, a computed value).
   TypeBuilder& field(FieldInfo info) {
     info_.fields.push_back(std::move(info));
@@ -360,8 +362,9 @@ concept HasResolve = requires(GameObject& o) {
 }  // namespace detail
 
 template <class T>
-template <class M>
-TypeBuilder<T>& TypeBuilder<T>::field(std::string name, M T::*member) {
+template <class M, class B>
+  requires std::is_base_of_v<B, T>
+TypeBuilder<T>& TypeBuilder<T>::field(std::string name, M B::*member) {
   using Traits = detail::FieldTraits<M>;
   FieldInfo f;
   f.name = std::move(name);
