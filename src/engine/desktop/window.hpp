@@ -1,0 +1,44 @@
+// The desktop front end: an SDL window with an OpenGL 3.3 context that runs the game's
+// frames with the real frame time until the player closes it. The runtime handed in
+// already has its scene factory, build list and first scene load requested.
+#pragma once
+
+#include <string>
+
+namespace engine::core {
+class Runtime;
+}
+
+namespace engine::desktop {
+
+struct WindowOptions {
+  // Landscape phone shape by default; the window can be resized.
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  // Frames per second the limiter holds when vsync is off or not honoured; 0 = no limit.
+  int maxFps = 60;
+  // No sound device is opened at all.
+  bool mute = false;
+  // When set, a PNG of the window is written there after screenshotAfterSeconds of
+  // real time and the window closes.
+  std::string screenshotFile;
+  double screenshotAfterSeconds = 2.0;
+  // Shows the frame-time overlay from the start (F3 toggles it).
+  bool showFrameStats = false;
+  std::string title = "Kerbside";
+};
+
+// Exit codes of runWindow.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+// No display or no OpenGL 3.3: the message says how to run headless.
+inline constexpr int kExitNoDisplay = 2;
+
+// Opens the window, runs frames until quit and returns the process exit code. Errors
+// (no display, no OpenGL 3.3, a font or art resource that fails) are printed to stderr
+// naming what failed.
+int runWindow(engine::core::Runtime& runtime, const WindowOptions& options);
+
+}  // namespace engine::desktop
