@@ -1,0 +1,47 @@
+#include "engine/render/render_world.hpp"
+
+#include <algorithm>
+
+#include "engine/core/runtime.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace engine::render {
+
+namespace {
+
+template <class T>
+void addOnce(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void removeFrom(std::vector<T*>& list, const T* item) {
+  if (item) list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+std::vector<Camera*> RenderWorld::cameras() const {
+  std::vector<Camera*> out = cameras_;
+  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+void RenderWorld::add(Camera& c) { addOnce(cameras_, c); }
+void RenderWorld::remove(Camera& c) { removeFrom(cameras_, &c); }
+void RenderWorld::add(MeshRenderer& r) { addOnce(renderers_, r); }
+void RenderWorld::remove(MeshRenderer& r) { removeFrom(renderers_, &r); }
+void RenderWorld::add(Light& l) { addOnce(lights_, l); }
+void RenderWorld::remove(Light& l) { removeFrom(lights_, &l); }
+
+void RenderWorld::componentDestroyed(core::Component& c) {
+  // A component destroyed without a disable (it was never enabled) must not linger.
+  removeFrom(cameras_, dynamic_cast<const Camera*>(&c));
+  removeFrom(renderers_, dynamic_cast<const MeshRenderer*>(&c));
+  removeFrom(lights_, dynamic_cast<const Light*>(&c));
+}
+
+RenderWorld& world() { return core::Runtime::current().service<RenderWorld>(); }
+
+}  // namespace engine::render

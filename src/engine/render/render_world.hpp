@@ -1,0 +1,42 @@
+// What there is to draw this frame: the enabled cameras, renderers and lights of the
+// run, kept as they enable and disable, so a drawing back end never searches the scene.
+// Renderers and lights stay in enabling order; cameras() is sorted by depth.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/service.hpp"
+
+namespace engine::render {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+class RenderWorld : public core::Service {
+ public:
+  std::vector<Camera*> cameras() const;  // by depth, then enabling order
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<Light*>& lights() const { return lights_; }
+  // The first enabled sun, or null.
+  Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+  void add(Camera& c);
+  void remove(Camera& c);
+  void add(MeshRenderer& r);
+  void remove(MeshRenderer& r);
+  void add(Light& l);
+  void remove(Light& l);
+
+  void componentDestroyed(core::Component& c) override;
+
+ private:
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> renderers_;
+  std::vector<Light*> lights_;
+};
+
+// The current run's render world.
+RenderWorld& world();
+
+}  // namespace engine::render
