@@ -1,0 +1,162 @@
+#include "engine/settings/sqlite_store.hpp"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/settings/sqlite_connection.hpp"
+
+namespace engine::settings {
+
+namespace {
+
+// The type column of a slot.
+enum SlotType : int { kInt = 0, kFloat = 1, kText = 2 };
+
+void bindKey(sqlite3_stmt* stmt, std::string_view key) {
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+  const unsigned char* t = sqlite3_column_text(stmt, column);
+  return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+           : std::string();
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path file, core::Log& log)
+    : file_(std::move(file)), log_(log), db_(std::make_unique<Connection>()) {
+  detail::openChecked(file_, db_->db);
+  sqlite3* db = db_->db.get();
+  const std::string step = "preparing the statements";
+  detail::prepare(db, db_->get, "SELECT value FROM settings WHERE key = ?1 AND type = ?2", step);
+  detail::prepare(db, db_->put, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", step);
+  detail::prepare(db, db_->exists, "SELECT 1 FROM settings WHERE key = ?1 LIMIT 1", step);
+}
+
+SqliteStore::~SqliteStore() = default;
+
+std::string SqliteStore::describe() const { return "settings file " + file_.string(); }
+
+void SqliteStore::reportFailure(std::string_view what, std::string_view key, const std::string& fault) {
+  if (failing_) return;
+  failing_ = true;
+  log_.error("could not " + std::string(what) + " \"" + std::string(key) + "\" in " + describe() + " (" + fault +
+             "); values that cannot be saved hold until the game ends");
+}
+
+void SqliteStore::reportSuccess() {
+  if (!failing_) return;
+  failing_ = false;
+  log_.info(describe() + " is saving again");
+}
+
+template <class Read>
+bool SqliteStore::readSlot(std::string_view key, int type, Read&& read) {
+  detail::Statement& q = db_->get;
+  bindKey(q.get(), key);
+  sqlite3_bind_int(q.get(), 2, type);
+  int rc = sqlite3_step(q.get());
+  if (rc == SQLITE_ROW) read(q.get());
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure("read", key, detail::faultText(db_->db.get(), rc));
+  q.reset();
+  return rc == SQLITE_ROW;
+}
+
+template <class Bind>
+bool SqliteStore::writeSlot(std::string_view key, int type, Bind&& bind) {
+  detail::Statement& q = db_->put;
+  bindKey(q.get(), key);
+  sqlite3_bind_int(q.get(), 2, type);
+  bind(q.get());
+  int rc = sqlite3_step(q.get());
+  q.reset();
+  if (rc != SQLITE_DONE) {
+    reportFailure("save", key, detail::faultText(db_->db.get(), rc));
+    return false;
+  }
+  reportSuccess();
+  return true;
+}
+
+int SqliteStore::getInt(std::string_view key) {
+  if (const Slots* s = unsaved_.find(key); s && s->intValue) return *s->intValue;
+  int value = 0;
+  readSlot(key, kInt, [&](sqlite3_stmt* q) { value = sqlite3_column_int(q, 0); });
+  return value;
+}
+
+float SqliteStore::getFloat(std::string_view key) {
+  if (const Slots* s = unsaved_.find(key); s && s->floatValue) return *s->floatValue;
+  float value = 0.0f;
+  readSlot(key, kFloat, [&](sqlite3_stmt* q) { value = static_cast<float>(sqlite3_column_double(q, 0)); });
+  return value;
+}
+
+std::string SqliteStore::getString(std::string_view key) {
+  if (const Slots* s = unsaved_.find(key); s && s->textValue) return *s->textValue;
+  std::string value;
+  readSlot(key, kText, [&](sqlite3_stmt* q) { value = columnText(q, 0); });
+  return value;
+}
+
+void SqliteStore::setInt(std::string_view key, int value) {
+  bool saved = writeSlot(key, kInt, [&](sqlite3_stmt* q) { sqlite3_bind_int(q, 3, value); });
+  keepUnsaved(
+      key, saved, [&](Slots& s) { s.intValue = value; }, [](Slots& s) { s.intValue.reset(); });
+}
+
+void SqliteStore::setFloat(std::string_view key, float value) {
+  // SQLite keeps no NaN; every store reads it back as 0.0.
+  const double stored = std::isnan(value) ? 0.0 : static_cast<double>(value);
+  bool saved = writeSlot(key, kFloat, [&](sqlite3_stmt* q) { sqlite3_bind_double(q, 3, stored); });
+  keepUnsaved(
+      key, saved, [&](Slots& s) { s.floatValue = static_cast<float>(stored); }, [](Slots& s) { s.floatValue.reset(); });
+}
+
+void SqliteStore::setString(std::string_view key, std::string_view value) {
+  bool saved = writeSlot(key, kText, [&](sqlite3_stmt* q) {
+    sqlite3_bind_text(q, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  });
+  keepUnsaved(
+      key, saved, [&](Slots& s) { s.textValue = std::string(value); }, [](Slots& s) { s.textValue.reset(); });
+}
+
+template <class Keep, class Drop>
+void SqliteStore::keepUnsaved(std::string_view key, bool saved, Keep&& keep, Drop&& drop) {
+  if (!saved) return keep(unsaved_.at(key));
+  if (unsaved_.contains(key)) drop(unsaved_.at(key));
+}
+
+bool SqliteStore::hasKey(std::string_view key) {
+  if (unsaved_.contains(key)) return true;
+  detail::Statement& q = db_->exists;
+  bindKey(q.get(), key);
+  int rc = sqlite3_step(q.get());
+  q.reset();
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure("read", key, detail::faultText(db_->db.get(), rc));
+  return rc == SQLITE_ROW;
+}
+
+void SqliteStore::checkpoint() {
+  saveUnsaved();
+  int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    log_.warn("could not fold the write-ahead log of " + describe() + " (" + detail::faultText(db_->db.get(), rc) +
+              "); the saved values are safe in the log");
+  }
+}
+
+void SqliteStore::saveUnsaved() {
+  if (unsaved_.size() == 0) return;
+  SlotTable pending = std::move(unsaved_);
+  unsaved_.clear();
+  for (const auto& [key, slots] : pending) {
+    if (slots.intValue) setInt(key, *slots.intValue);
+    if (slots.floatValue) setFloat(key, *slots.floatValue);
+    if (slots.textValue) setString(key, *slots.textValue);
+  }
+}
+
+}  // namespace engine::settings

@@ -1,0 +1,92 @@
+// The settings file: SQLite in WAL mode with synchronous=FULL, one connection owned
+// by the store. Each write is its own committed transaction before it returns.
+// Opening checks the file (header, a quick check, the schema version in
+// user_version) and throws OpenError when it cannot be used; openStore decides what
+// to do about it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/settings/slot_table.hpp"
+#include "engine/settings/store.hpp"
+
+namespace engine::settings {
+
+// The schema this build writes; a file of a newer schema is left untouched.
+inline constexpr int kSchemaVersion = 1;
+
+enum class OpenFault {
+  Damaged,      // not a settings database, or its pages fail the check
+  Unreadable,   // the file exists but cannot be opened
+  Unwritable,   // the file or its folder refuses writes
+  Newer,        // written by a newer build of the game
+  Unavailable,  // locked by another program, a disk error, out of memory or space
+};
+
+class OpenError : public std::runtime_error {
+ public:
+  // FAULT is the reason ("file is not a database"), STEP the place it showed up
+  // ("reading the header").
+  OpenError(OpenFault kind, std::string fault, std::string step);
+  OpenFault kind() const { return kind_; }
+  const std::string& fault() const { return fault_; }
+  const std::string& step() const { return step_; }
+  // Damaged and unreadable files are kept aside and replaced by a fresh one.
+  bool replaceable() const { return kind_ == OpenFault::Damaged || kind_ == OpenFault::Unreadable; }
+
+ private:
+  OpenFault kind_;
+  std::string fault_;
+  std::string step_;
+};
+
+class SqliteStore final : public Store {
+ public:
+  // Opens FILE, making it when missing; throws OpenError. Faults during play go to LOG.
+  explicit SqliteStore(std::filesystem::path file, core::Log& log = core::log());
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  int getInt(std::string_view key) override;
+  float getFloat(std::string_view key) override;
+  std::string getString(std::string_view key) override;
+  void setInt(std::string_view key, int value) override;
+  void setFloat(std::string_view key, float value) override;
+  void setString(std::string_view key, std::string_view value) override;
+  bool hasKey(std::string_view key) override;
+  void checkpoint() override;
+  std::string describe() const override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  struct Connection;
+  template <class Read>
+  bool readSlot(std::string_view key, int type, Read&& read);
+  template <class Bind>
+  bool writeSlot(std::string_view key, int type, Bind&& bind);
+  template <class Keep, class Drop>
+  void keepUnsaved(std::string_view key, bool saved, Keep&& keep, Drop&& drop);
+  void saveUnsaved();
+  // One error line when saving or reading starts failing, one line when it works again.
+  void reportFailure(std::string_view what, std::string_view key, const std::string& fault);
+  void reportSuccess();
+
+  std::filesystem::path file_;
+  core::Log& log_;
+  std::unique_ptr<Connection> db_;
+  // Values whose write failed (disk full, disk error): they hold until the game ends.
+  SlotTable unsaved_;
+  bool failing_ = false;
+};
+
+// Reads every stored value of FILE without writing anything (not even its lock or log
+// files); throws OpenError when it cannot.
+SlotTable readSettingsFile(const std::filesystem::path& file);
+
+}  // namespace engine::settings
