@@ -48,10 +48,6 @@ void VoiceMixer::advance(double seconds) {
   if (paused_) return;
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                [seconds](Voice& v) {
-                                 if (v.fresh) {
-                                   v.fresh = false;
-                                   return false;
-                                 }
                                  const double speed = std::max(0.0f, v.settings.pitch);
                                  return !step(v, seconds * speed * v.clip->sampleRate);
                                }),
@@ -62,7 +58,6 @@ void VoiceMixer::mix(float* out, int frames, int channels, int rate) {
   if (paused_ || frames <= 0 || channels <= 0 || rate <= 0) return;
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                [&](Voice& v) {
-                                 v.fresh = false;
                                  const std::vector<float>& s = v.clip->samples;
                                  const double increment =
                                      std::max(0.0f, v.settings.pitch) * v.clip->sampleRate / static_cast<double>(rate);

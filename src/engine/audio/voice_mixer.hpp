@@ -21,8 +21,8 @@ class VoiceMixer {
   bool paused() const { return paused_; }
   std::size_t voiceCount() const { return voices_.size(); }
 
-  // Moves every voice on by SECONDS; a voice started since the last call is not moved,
-  // as it began within that time.
+  // Moves every voice on by SECONDS. A voice started since the last call counts from
+  // the start of that span, so a frame's sounds count from the frame's beginning.
   void advance(double seconds);
   // Adds FRAMES frames of CHANNELS interleaved samples at RATE Hz into OUT and moves
   // the voices on by that time.
@@ -34,7 +34,6 @@ class VoiceMixer {
     std::shared_ptr<const Clip> clip;
     VoiceSettings settings;
     double position = 0;  // in clip samples
-    bool fresh = true;
   };
   Voice* find(VoiceId voice);
   // Moves V on by SAMPLES clip samples; false when a one-shot has ended.
