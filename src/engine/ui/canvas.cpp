@@ -1,0 +1,71 @@
+#include "engine/ui/canvas.hpp"
+
+#include <cmath>
+
+#include "engine/core/gameobject.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen.hpp"
+
+namespace engine::ui {
+
+namespace {
+const Canvas* parentCanvas(const Canvas& c) {
+  core::GameObject* p = c.gameObject().parent();
+  return p ? p->getComponentInParent<Canvas>() : nullptr;
+}
+}  // namespace
+
+bool Canvas::isRoot() const { return parentCanvas(*this) == nullptr; }
+
+const Canvas& Canvas::layer() const {
+  if (isLayer()) return *this;
+  return parentCanvas(*this)->layer();
+}
+
+float Canvas::scaleFactor() const {
+  if (const Canvas* p = parentCanvas(*this)) return p->scaleFactor();
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  core::Vec2 s = screenSize();
+  float logW = std::log2(s.x / referenceResolution.x);
+  float logH = std::log2(s.y / referenceResolution.y);
+  return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
+}
+
+Rect Canvas::rect() const {
+  if (!isRoot()) {
+    auto* rt = gameObject().getComponent<RectTransform>();
+    return rt ? rt->rect() : Rect{};
+  }
+  core::Vec2 s = screenSize();
+  float f = scaleFactor();
+  float w = s.x / f, h = s.y / f;
+  return {-w * 0.5f, -h * 0.5f, w, h};
+}
+
+void Canvas::layout() const {
+  if (!isRoot()) return;
+  core::Transform& t = gameObject().transform();
+  core::Vec2 s = screenSize();
+  float f = scaleFactor();
+  core::Vec3 centre{s.x * 0.5f, s.y * 0.5f, 0};
+  core::Vec3 scale{f, f, 1};
+  if (core::Transform* p = t.parent()) {
+    core::Vec3 ps = p->lossyScale();
+    auto safe = [](float v) { return std::fabs(v) > 1e-9f ? v : 1.0f; };
+    scale = {f / safe(ps.x), f / safe(ps.y), 1 / safe(ps.z)};
+  }
+  if (!(t.localScale() == scale)) t.setLocalScale(scale);
+  core::Quat q = t.rotation();
+  if (q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1) t.setRotation(core::Quat{});
+  if (!(t.position() == centre)) t.setPosition(centre);
+}
+
+std::string Canvas::validate() const {
+  if (!(matchWidthOrHeight >= 0 && matchWidthOrHeight <= 1))
+    return "a canvas's matchWidthOrHeight must lie between 0 and 1";
+  if (referenceResolution.x < 0 || referenceResolution.y < 0)
+    return "a canvas's referenceResolution cannot be negative";
+  return {};
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,39 @@
+// Canvas: the root of a tree of UI objects drawn over the 3D view, in screen pixels
+// with the origin at the bottom-left. Switching the canvas object off takes the whole
+// tree away (drawing and pointer events). Canvases draw by sort order, lowest first;
+// equal orders in scene-file order. A canvas inside another draws inline with its
+// parent unless it overrides the sorting.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/ui/rect.hpp"
+
+namespace engine::ui {
+
+class Canvas : public core::Component {
+ public:
+  int sortOrder = 0;
+  bool overrideSorting = false;
+  // With a reference resolution the canvas scales its units to the screen: 0 matches
+  // the width, 1 the height, between them a blend (logarithmic, as phones need).
+  // Zero keeps one unit per pixel.
+  core::Vec2 referenceResolution{0, 0};
+  float matchWidthOrHeight = 0;
+
+  // Not inside another canvas: its rect is the screen.
+  bool isRoot() const;
+  // Draws as its own layer (a root, or a nested canvas that overrides the sorting).
+  bool isLayer() const { return isRoot() || overrideSorting; }
+  // The layer whose sort order this canvas draws with.
+  const Canvas& layer() const;
+  // Pixels per canvas unit.
+  float scaleFactor() const;
+  // The canvas rect in its own space (centred on its position), in canvas units.
+  Rect rect() const;
+  // Puts a root canvas's transform at the screen's centre with its scale factor.
+  void layout() const;
+
+  std::string validate() const override;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,25 @@
+// Graphic: what a canvas draws and what pointer events hit (images and texts). A
+// graphic is a hit target when it is a raycast target, enabled and on an active object.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/ui/rect.hpp"
+
+namespace engine::ui {
+
+class RectTransform;
+
+class Graphic : public core::Component {
+ public:
+  core::Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+
+  // The rect transform on the same object, or null (then the graphic neither draws nor hits).
+  RectTransform* rectTransform() const;
+  // The colour to draw with: the colour tinted by a button on the same object
+  // (pressed or not interactable); the colour field itself never changes.
+  core::Color drawColor() const;
+  bool hitTarget() const;
+};
+
+}  // namespace engine::ui

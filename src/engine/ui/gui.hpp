@@ -1,0 +1,47 @@
+// Immediate-mode labels: a behaviour's onGUI calls gui::label every frame it wants
+// the text shown; the labels of the last finished frame are what gets drawn (and what
+// scenarios read). Rects are in screen pixels with the origin at the bottom-left.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/service.hpp"
+#include "engine/ui/rect.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine::ui::gui {
+
+struct LabelStyle {
+  int fontSize = 24;
+  core::Color color{1, 1, 1, 1};
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  std::string font;
+};
+
+struct Label {
+  Rect rect;
+  std::string text;
+  LabelStyle style;
+};
+
+void label(const Rect& rect, std::string_view text, const LabelStyle& style = {});
+// The labels drawn in the last finished frame.
+const std::vector<Label>& labels();
+bool labelShown(std::string_view text);
+
+class LabelStore : public core::Service {
+ public:
+  void add(Label l) { current_.push_back(std::move(l)); }
+  const std::vector<Label>& shown() const { return shown_; }
+  void endFrame() override;
+  void sceneUnloading(core::Scene&) override;
+
+ private:
+  std::vector<Label> current_;
+  std::vector<Label> shown_;
+};
+
+}  // namespace engine::ui::gui
