@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
-
 std::string dateStamp() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -51,8 +49,9 @@ bool isEmptyFile(const fs::path& file) {
   return ec || logSize == 0;
 }
 
-// Renames FILE and its write-ahead log and index to a dated name beside them. The
-// log must go with it: left behind, it would be replayed into the fresh file.
+// Renames FILE, and its write-ahead log when that holds anything, to a dated name
+// beside them. The log must go with it: left behind, it would be replayed into the
+// fresh file. The log's index holds no values and is rebuilt from the log, so it goes.
 fs::path keepAside(const fs::path& file, std::error_code& ec) {
   const std::string base = file.string() + ".damaged-" + dateStamp();
   fs::path aside = base;
@@ -61,12 +60,18 @@ fs::path keepAside(const fs::path& file, std::error_code& ec) {
   }
   fs::rename(file, aside, ec);
   if (ec) return {};
-  for (const char* suffix : kCompanionSuffixes) {
-    fs::path companion = withSuffix(file, suffix);
-    if (!fs::exists(fs::symlink_status(companion))) continue;
-    fs::rename(companion, withSuffix(aside, suffix), ec);
+  const fs::path log = withSuffix(file, "-wal");
+  std::error_code sizeError;
+  if (fs::exists(fs::symlink_status(log))) {
+    if (fs::file_size(log, sizeError) > 0 || sizeError) {
+      fs::rename(log, withSuffix(aside, "-wal"), ec);
+    } else {
+      fs::remove(log, ec);
+    }
     if (ec) return {};
   }
+  fs::remove(withSuffix(file, "-shm"), ec);
+  if (ec) return {};
   return aside;
 }
 

@@ -48,6 +48,8 @@ std::string faultText(sqlite3* db, int code);
 // Throws OpenError for result CODE of DB at STEP.
 [[noreturn]] void fail(sqlite3* db, int code, const std::string& step, bool fileExisted = true);
 void prepare(sqlite3* db, Statement& stmt, const char* sql, const std::string& step);
+// Where the damage of FILE lies, as ": <place>", or nothing when it cannot be told.
+std::string damageDetail(sqlite3* db, const std::filesystem::path& file);
 // Opens FILE for reading and writing, in WAL mode, checked; throws OpenError.
 void openChecked(const std::filesystem::path& file, Database& db);
 

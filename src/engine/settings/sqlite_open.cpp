@@ -69,14 +69,15 @@ std::string joined(const std::vector<std::string>& parts) {
   return out;
 }
 
+void readHeader(sqlite3* db) { integer(db, "SELECT count(*) FROM sqlite_schema", "reading the header"); }
+
 void switchToWal(sqlite3* db) {
-  // The first statement reads the header, so a file that is no database shows here.
-  std::vector<std::string> mode = texts(db, "PRAGMA journal_mode=WAL", "reading the header");
+  std::vector<std::string> mode = texts(db, "PRAGMA journal_mode=WAL", "switching to WAL mode");
   if (mode.empty() || mode.front() != "wal") {
     throw OpenError(OpenFault::Unavailable,
                     "the file stays in " + (mode.empty() ? std::string("an unknown") : mode.front()) +
                         " journal mode instead of WAL",
-                    "reading the header");
+                    "switching to WAL mode");
   }
   exec(db, "PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON", "setting up the connection");
 }
@@ -84,7 +85,24 @@ void switchToWal(sqlite3* db) {
 void quickCheck(sqlite3* db) {
   std::vector<std::string> rows = texts(db, "PRAGMA quick_check(8)", "checking the pages");
   if (rows.size() != 1 || rows.front() != "ok") {
-    throw OpenError(OpenFault::Damaged, joined(rows), "checking the pages");
+    throw OpenError(OpenFault::Damaged, "database disk image is malformed", "checking the pages");
+  }
+}
+
+// Reads the header and checks every page; a damaged file is reported with the place
+// of the damage.
+void checkPages(sqlite3* db, const std::filesystem::path& file) {
+  try {
+    readHeader(db);
+    quickCheck(db);
+  } catch (const OpenError& e) {
+    if (e.kind() != OpenFault::Damaged) throw;
+    std::string detail = damageDetail(db, file);
+    // Reading the header reads the table list, which starts on page 1.
+    if (detail.empty() && e.step() == "reading the header" && e.fault() != "file is not a database") {
+      detail = ": page 1 (the table list)";
+    }
+    throw OpenError(OpenFault::Damaged, e.fault() + detail, e.step());
   }
 }
 
@@ -109,7 +127,9 @@ void makeSchema(sqlite3* db) {
        "making the schema");
 }
 
-void checkSchema(sqlite3* db) {
+// Whether the file is fresh and still needs its table; a file that is no settings file
+// of this game is refused before anything in it is changed.
+bool needsSchema(sqlite3* db) {
   const std::string step = "reading the schema";
   int version = integer(db, "PRAGMA user_version", step);
   if (version > kSchemaVersion) {
@@ -119,13 +139,16 @@ void checkSchema(sqlite3* db) {
                     step);
   }
   if (version < 0) throw OpenError(OpenFault::Damaged, "its schema version is " + std::to_string(version), step);
-  if (version == kSchemaVersion) return checkSettingsTable(db);
+  if (version == kSchemaVersion) {
+    checkSettingsTable(db);
+    return false;
+  }
   std::vector<std::string> tables =
       texts(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", step);
   if (!tables.empty()) {
     throw OpenError(OpenFault::Damaged, "it is not a settings file (it holds the tables " + joined(tables) + ")", step);
   }
-  makeSchema(db);
+  return true;
 }
 
 }  // namespace
@@ -156,12 +179,19 @@ void openChecked(const std::filesystem::path& file, Database& db) {
   if (rc != SQLITE_OK) fail(db.get(), rc, "opening the file", existed);
   sqlite3_extended_result_codes(db.get(), 1);
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  // Until the file passes its checks, closing must not fold the log into it nor delete
+  // the log: a refused file and its log are kept as they were.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(db.get(), "main") == 1) {
     throw OpenError(OpenFault::Unwritable, "the file is read-only", "opening the file");
   }
+  // Everything is checked before the first change to the file, so a file that is
+  // refused is kept exactly as it was found.
+  checkPages(db.get(), file);
+  const bool fresh = needsSchema(db.get());
   switchToWal(db.get());
-  quickCheck(db.get());
-  checkSchema(db.get());
+  if (fresh) makeSchema(db.get());
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 }  // namespace detail
