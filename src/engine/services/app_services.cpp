@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/services/address.hpp"
+#include "engine/ui/screen.hpp"
 
 namespace engine::services {
 
@@ -47,10 +48,12 @@ void AppServices::setLauncher(std::unique_ptr<UrlLauncher> launcher) { launcher_
 
 void AppServices::quit() { core::Runtime::current().requestQuit(); }
 
+int AppServices::screenWidth() const { return static_cast<int>(ui::screenSize().x); }
+int AppServices::screenHeight() const { return static_cast<int>(ui::screenSize().y); }
+
 bool AppServices::setScreenSize(int width, int height) {
   if (width < 1 || height < 1) return false;
-  width_ = width;
-  height_ = height;
+  ui::setScreenSize({static_cast<float>(width), static_cast<float>(height)});
   return true;
 }
 

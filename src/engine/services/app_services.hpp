@@ -21,8 +21,6 @@ enum class CursorLock { None, Locked, Confined };
 
 class AppServices : public core::Service {
  public:
-  static constexpr int kDefaultWidth = 1280;
-  static constexpr int kDefaultHeight = 720;
   // Sleep timeouts besides a number of seconds.
   static constexpr int kNeverSleep = -1;
   static constexpr int kSystemSleepSetting = -2;
@@ -46,9 +44,10 @@ class AppServices : public core::Service {
   // Asks the runtime to end the run after this frame.
   void quit();
 
-  int screenWidth() const { return width_; }
-  int screenHeight() const { return height_; }
-  // The window or a scenario sets the size; sizes below one pixel are refused.
+  // The screen the UI lays itself out on (1280 x 720 until the window or a scenario
+  // sets it); sizes below one pixel are refused.
+  int screenWidth() const;
+  int screenHeight() const;
   bool setScreenSize(int width, int height);
 
   int sleepTimeout() const { return sleepTimeout_; }
@@ -64,8 +63,6 @@ class AppServices : public core::Service {
   std::optional<ServiceSettings> settings_;
   std::unique_ptr<UrlLauncher> launcher_;
   std::vector<std::string> opened_;
-  int width_ = kDefaultWidth;
-  int height_ = kDefaultHeight;
   int sleepTimeout_ = kSystemSleepSetting;
   bool cursorVisible_ = true;
   CursorLock cursorLock_ = CursorLock::None;

@@ -8,6 +8,7 @@
 #include "engine/services/address.hpp"
 #include "engine/services/app_services.hpp"
 #include "engine/services/url_launcher.hpp"
+#include "engine/ui/screen.hpp"
 
 namespace engine::services {
 namespace {
@@ -82,6 +83,9 @@ TEST(AppServices, HeadlessRunsRecordAddressesAndQuitAsksTheRuntime) {
   EXPECT_EQ(app.screenHeight(), 720);
   EXPECT_FALSE(app.setScreenSize(0, 720));
   EXPECT_EQ(app.screenWidth(), 1280);
+  EXPECT_TRUE(app.setScreenSize(800, 480));
+  EXPECT_EQ(ui::screenSize().x, 800);  // the UI lays out on the same screen
+  EXPECT_EQ(app.screenHeight(), 480);
   EXPECT_FALSE(rt.quitRequested());
   app.quit();
   EXPECT_TRUE(rt.quitRequested());
