@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git python3
   libsqlite3-dev sqlite3 nlohmann-json3-dev libbullet-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
-  libgl-dev libgl1-mesa-dri libglx-mesa0
+  libgl-dev libgl1-mesa-dri libglx-mesa0 zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format xvfb xauth
 )

@@ -27,6 +27,9 @@ struct WindowOptions {
   double screenshotAfterSeconds = 2.0;
   // Shows the frame-time overlay from the start (F3 toggles it).
   bool showFrameStats = false;
+  // Prints the run's frame figures (median and 99th percentile work per frame, draw
+  // calls, first-frame time, peak memory) when the window closes.
+  bool reportFrames = false;
   std::string title = "Kerbside";
 };
 

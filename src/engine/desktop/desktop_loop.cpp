@@ -1,0 +1,185 @@
+#include "engine/desktop/desktop_loop.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/desktop/gl.hpp"
+#include "engine/desktop/gl_renderer.hpp"
+#include "engine/desktop/overlay.hpp"
+#include "engine/desktop/png_writer.hpp"
+#include "engine/desktop/sdl_window.hpp"
+#include "engine/desktop/ui_painter.hpp"
+
+namespace engine::desktop {
+
+namespace {
+
+// The process's peak resident memory in kilobytes (VmHWM), 0 when unknown.
+long peakMemoryKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+}  // namespace
+
+double nowSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+DesktopLoop::DesktopLoop(core::Runtime& runtime, SdlWindow& window, const WindowOptions& options)
+    : runtime_(runtime), window_(window), options_(options), clock_(options.maxFps) {
+  startTime_ = nowSeconds();
+  overlay_ = options.showFrameStats;
+  auto renderer = std::make_unique<GlRenderer>();
+  renderer_ = renderer.get();
+  runtime_.provide<render::Renderer>(std::move(renderer));
+  fonts_ = std::make_unique<FontLibrary>();
+  painter_ = std::make_unique<UiPainter>();
+  runtime_.setStepObserver([this](const char* name) { observeStep(name); });
+  core::log().info("window: OpenGL renderer " + window_.glRenderer() + (window_.vsync() ? ", vsync on" : ""));
+}
+
+DesktopLoop::~DesktopLoop() { shutdown(); }
+
+void DesktopLoop::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  runtime_.setStepObserver({});
+  runtime_.shutdown();
+  if (renderer_) renderer_->release();
+  painter_.reset();
+  fonts_.reset();
+  if (options_.reportFrames) report();
+}
+
+void DesktopLoop::observeStep(const char* name) {
+  const double now = nowSeconds();
+  if (step_ == "fixed" || step_ == "physics-events") fixedMs_ += (now - stepStart_) * 1000;
+  if (step_ == "render") renderMs_ += (now - stepStart_) * 1000;
+  step_ = name;
+  stepStart_ = now;
+}
+
+int DesktopLoop::run() {
+  double previous = -1;
+  while (!quit_ && !runtime_.quitRequested()) {
+    const double now = nowSeconds();
+    if (previous >= 0) record_.add((now - previous) * 1000);
+    previous = now;
+    const double dt = clock_.beginFrame(now);
+    pumpEvents();
+    if (quit_) break;
+    frame(dt);
+    if (!options_.screenshotFile.empty() && nowSeconds() - startTime_ >= options_.screenshotAfterSeconds)
+      return takeScreenshot();
+    window_.swap();
+    if (firstFrameMs_ < 0) {
+      firstFrameMs_ = (nowSeconds() - startTime_) * 1000;
+      char line[80];
+      std::snprintf(line, sizeof line, "window: first frame drawn %.0f ms after the window opened", firstFrameMs_);
+      core::log().info(line);
+    }
+    const double wait = clock_.waitBeforeNext(nowSeconds());
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  }
+  return kExitOk;
+}
+
+void DesktopLoop::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) applyFocus(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) applyFocus(true);
+        break;
+      case SDL_KEYDOWN:
+        handleWindowKey(event);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void DesktopLoop::handleWindowKey(const SDL_Event& event) {
+  if (event.key.repeat) return;
+  if (event.key.keysym.sym == SDLK_F11) window_.toggleFullscreen();
+  if (event.key.keysym.sym == SDLK_F3) overlay_ = !overlay_;
+}
+
+void DesktopLoop::applyFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  // Losing the window is the desktop's way of the game going to the background.
+  if (!focused) {
+    runtime_.applicationFocus(false);
+    runtime_.applicationPause(true);
+  } else {
+    runtime_.applicationPause(false);
+    runtime_.applicationFocus(true);
+  }
+}
+
+void DesktopLoop::frame(double dt) {
+  int width = 0, height = 0;
+  window_.drawableSize(width, height);
+  renderer_->setScreenSize(width, height);
+  fixedMs_ = renderMs_ = 0;
+  runtime_.frame(dt);
+  const double uiStart = nowSeconds();
+  painter_->begin(width, height);
+  if (overlay_) drawOverlay(*painter_, *fonts_, stats_.lines(), height);
+  painter_->end();
+  FrameSample sample;
+  sample.frameMs = dt * 1000;
+  sample.fixedMs = fixedMs_;
+  sample.renderMs = renderMs_ + (nowSeconds() - uiStart) * 1000;
+  sample.drawCalls = renderer_->lastFrame().drawCalls + painter_->drawCalls();
+  sample.triangles = renderer_->lastFrame().triangles + static_cast<std::uint64_t>(painter_->quads()) * 2;
+  stats_.add(sample);
+}
+
+int DesktopLoop::takeScreenshot() {
+  int width = 0, height = 0;
+  window_.drawableSize(width, height);
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  flipRows(image);
+  const std::string error = writePng(options_.screenshotFile, image);
+  if (!error.empty()) {
+    std::fprintf(stderr, "kerbside: %s\n", error.c_str());
+    return kExitFailure;
+  }
+  core::log().info("window: screenshot " + options_.screenshotFile + " (" + std::to_string(width) + "x" +
+                   std::to_string(height) + ")");
+  return kExitOk;
+}
+
+void DesktopLoop::report() const {
+  const FrameSample mean = stats_.mean();
+  std::printf(
+      "frame report: %zu frames, frame time median %.2f ms, p99 %.2f ms; draw calls %d, triangles %llu; "
+      "first frame %.0f ms; peak memory %ld MB\n",
+      record_.size(), record_.percentile(50), record_.percentile(99), mean.drawCalls,
+      static_cast<unsigned long long>(mean.triangles), firstFrameMs_, peakMemoryKb() / 1024);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,72 @@
+// The window's frame loop: SDL events in, one game frame with the real frame time,
+// the UI pass, the overlays, the screenshot and the swap, at the frame limit.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/desktop/frame_clock.hpp"
+#include "engine/desktop/frame_stats.hpp"
+#include "engine/desktop/window.hpp"
+
+union SDL_Event;
+
+namespace engine::core {
+class Runtime;
+}
+
+namespace engine::desktop {
+
+class SdlWindow;
+class GlRenderer;
+class UiPainter;
+class FontLibrary;
+
+class DesktopLoop {
+ public:
+  // Installs the OpenGL renderer, the devices and the sound back end in RUNTIME.
+  DesktopLoop(core::Runtime& runtime, SdlWindow& window, const WindowOptions& options);
+  ~DesktopLoop();
+  DesktopLoop(const DesktopLoop&) = delete;
+  DesktopLoop& operator=(const DesktopLoop&) = delete;
+
+  // Runs frames until the player quits; returns the exit code.
+  int run();
+  // Ends the run while the GL context still lives.
+  void shutdown();
+
+ private:
+  void pumpEvents();
+  void handleWindowKey(const SDL_Event& event);
+  void applyFocus(bool focused);
+  void frame(double dt);
+  void observeStep(const char* name);
+  int takeScreenshot();
+  void report() const;
+
+  core::Runtime& runtime_;
+  SdlWindow& window_;
+  WindowOptions options_;
+  FrameClock clock_;
+  GlRenderer* renderer_ = nullptr;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<UiPainter> painter_;
+  FrameStatistics stats_;
+  FrameTimeRecord record_;
+  bool overlay_ = false;
+  bool focused_ = true;
+  bool quit_ = false;
+  bool shutDown_ = false;
+  double startTime_ = 0;
+  double firstFrameMs_ = -1;
+  // Step timing for the overlay, from the frame loop's step observer.
+  double stepStart_ = 0;
+  std::string step_;
+  double fixedMs_ = 0;
+  double renderMs_ = 0;
+};
+
+// Seconds on a monotonic clock.
+double nowSeconds();
+
+}  // namespace engine::desktop

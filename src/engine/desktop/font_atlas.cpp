@@ -1,0 +1,242 @@
+#include "engine/desktop/font_atlas.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine::desktop {
+
+namespace {
+
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kFallbackFont = "DejaVuSans";
+constexpr int kPadding = 1;
+
+void startTtf() {
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw std::runtime_error(std::string("the font rasteriser does not start: ") + TTF_GetError());
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((c >> 6) != 2) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
+FontAtlas::FontAtlas(std::string file, int pixels)
+    : file_(std::move(file)), pixels_(pixels), bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) {
+  startTtf();
+  font_ = TTF_OpenFont(file_.c_str(), pixels_);
+  if (!font_) throw std::runtime_error("font " + file_ + " does not open: " + TTF_GetError());
+  TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+  ascent_ = static_cast<float>(TTF_FontAscent(font_));
+  descent_ = static_cast<float>(TTF_FontDescent(font_));
+  lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
+}
+
+FontAtlas::~FontAtlas() {
+  if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+const Glyph& FontAtlas::glyph(char32_t codepoint) {
+  auto it = glyphs_.find(codepoint);
+  if (it != glyphs_.end()) return it->second;
+  if (codepoint != 0xFFFD && !TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint)))
+    return glyph(codepoint == '?' ? U' ' : U'?');
+  return glyphs_.emplace(codepoint, rasterise(codepoint)).first->second;
+}
+
+Glyph FontAtlas::rasterise(char32_t codepoint) {
+  Glyph g;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
+  g.advance = static_cast<float>(advance);
+  if (codepoint == U' ' || maxx <= minx) return g;
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(codepoint), white);
+  if (!rendered) return g;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!surface) return g;
+  const int w = surface->w, h = surface->h;
+  if (shelfX_ + w + kPadding > kSize) {
+    shelfX_ = kPadding;
+    shelfY_ += shelfHeight_ + kPadding;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + h + kPadding > kSize) {
+    // A full atlas keeps the glyphs it has; a new one still advances the pen.
+    SDL_FreeSurface(surface);
+    return g;
+  }
+  SDL_LockSurface(surface);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < w; ++x)
+      bitmap_[static_cast<std::size_t>(shelfY_ + y) * kSize + static_cast<std::size_t>(shelfX_ + x)] = row[x * 4 + 3];
+  }
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  // The rendered glyph spans the font's full height from the ascent down, and starts at
+  // the pen (or at minx when the glyph reaches left of it).
+  const float left = static_cast<float>(std::min(minx, 0));
+  g.x0 = left;
+  g.x1 = left + static_cast<float>(w);
+  g.y1 = ascent_;
+  g.y0 = ascent_ - static_cast<float>(h);
+  g.u = shelfX_;
+  g.v = shelfY_;
+  g.width = w;
+  g.height = h;
+  shelfX_ += w + kPadding;
+  shelfHeight_ = std::max(shelfHeight_, h);
+  ++version_;
+  return g;
+}
+
+float FontAtlas::measure(std::u32string_view text) {
+  float width = 0;
+  for (char32_t c : text) width += glyph(c).advance;
+  return width;
+}
+
+namespace {
+
+struct Line {
+  std::u32string text;
+  float width = 0;
+};
+
+std::vector<Line> breakLines(FontAtlas& font, const std::u32string& text, float maxWidth, bool wrap) {
+  std::vector<Line> lines(1);
+  std::size_t lastSpace = std::u32string::npos;
+  for (char32_t c : text) {
+    if (c == U'\n') {
+      lines.emplace_back();
+      lastSpace = std::u32string::npos;
+      continue;
+    }
+    if (c == U'\r') continue;
+    Line& line = lines.back();
+    const float advance = font.glyph(c).advance;
+    if (wrap && maxWidth > 0 && line.width + advance > maxWidth && !line.text.empty() && c != U' ') {
+      Line next;
+      if (lastSpace != std::u32string::npos) {
+        next.text = line.text.substr(lastSpace + 1);
+        line.text.resize(lastSpace);
+      }
+      line.width = font.measure(line.text);
+      next.width = font.measure(next.text);
+      lines.push_back(std::move(next));
+      lastSpace = std::u32string::npos;
+    }
+    Line& current = lines.back();
+    if (c == U' ') lastSpace = current.text.size();
+    current.text.push_back(c);
+    current.width += advance;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<PlacedGlyph> layoutText(FontAtlas& font, std::string_view text, const TextBox& box) {
+  const float scale = box.scale > 0 ? box.scale : 1;
+  const std::vector<Line> lines = breakLines(font, decodeUtf8(text), box.width / scale, box.wrap);
+  const float lineHeight = font.lineHeight() * box.lineSpacing * scale;
+  const float blockHeight =
+      lineHeight * static_cast<float>(lines.size() - 1) + font.ascent() * scale - font.descent() * scale;
+  float top = box.y + box.height;
+  if (box.vertical == VAlign::Middle) top = box.y + (box.height + blockHeight) * 0.5f;
+  if (box.vertical == VAlign::Bottom) top = box.y + blockHeight;
+  std::vector<PlacedGlyph> out;
+  float baseline = top - font.ascent() * scale;
+  for (const Line& line : lines) {
+    const float width = line.width * scale;
+    float pen = box.x;
+    if (box.horizontal == HAlign::Centre) pen = box.x + (box.width - width) * 0.5f;
+    if (box.horizontal == HAlign::Right) pen = box.x + box.width - width;
+    for (char32_t c : line.text) {
+      const Glyph& g = font.glyph(c);
+      if (g.width > 0) out.push_back({pen + g.x0 * scale, baseline + g.y0 * scale, &g});
+      pen += g.advance * scale;
+    }
+    baseline -= lineHeight;
+  }
+  return out;
+}
+
+FontLibrary::FontLibrary() { startTtf(); }
+
+FontLibrary::~FontLibrary() {
+  fonts_.clear();
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+std::string FontLibrary::fileFor(std::string_view name) {
+  namespace fs = std::filesystem;
+  const std::string base(name.empty() ? kFallbackFont : name);
+  const std::array<fs::path, 3> candidates = {fs::path("content/fonts") / (base + ".ttf"),
+                                              fs::path(KERB_SOURCE_DIR) / "content/fonts" / (base + ".ttf"),
+                                              fs::path(kSystemFontDir) / (base + ".ttf")};
+  for (const fs::path& p : candidates) {
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return {};
+}
+
+int FontLibrary::atlasPixels(float pixels) {
+  static constexpr std::array<int, 12> kSteps = {10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 64, 80};
+  if (pixels >= 96) return 96;
+  for (int step : kSteps)
+    if (pixels <= static_cast<float>(step) * 1.1f) return step;
+  return 96;
+}
+
+FontAtlas& FontLibrary::font(std::string_view name, float pixels) {
+  const int size = atlasPixels(pixels);
+  const std::string key = std::string(name) + "@" + std::to_string(size);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return *it->second;
+  std::string file = fileFor(name);
+  if (file.empty()) file = fileFor(kFallbackFont);
+  if (file.empty())
+    throw std::runtime_error("font \"" + std::string(name) + "\" is neither in content/fonts nor in " + kSystemFontDir +
+                             " (install fonts-dejavu-core)");
+  return *fonts_.emplace(key, std::make_unique<FontAtlas>(file, size)).first->second;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,118 @@
+#include "engine/desktop/gpu_cache.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/desktop/gl.hpp"
+#include "engine/desktop/instance_layout.hpp"
+
+namespace engine::desktop {
+
+namespace {
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void vertexAttributes() {
+  const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+}
+
+}  // namespace
+
+std::vector<MeshVertex> interleave(const render::Mesh& source) {
+  render::Mesh computed;
+  const render::Mesh* mesh = &source;
+  if (source.normals.size() != source.positions.size()) {
+    computed = source;
+    computed.computeNormals();
+    mesh = &computed;
+  }
+  std::vector<MeshVertex> out(mesh->positions.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    MeshVertex& v = out[i];
+    const core::Vec3 p = mesh->positions[i], n = mesh->normals[i];
+    v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
+    v.normal[0] = n.x, v.normal[1] = n.y, v.normal[2] = n.z;
+    const core::Color c = i < mesh->colors.size() ? mesh->colors[i] : core::Color{};
+    v.color[0] = toByte(c.r), v.color[1] = toByte(c.g), v.color[2] = toByte(c.b), v.color[3] = toByte(c.a);
+    const core::Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : core::Vec2{};
+    v.uv[0] = uv.x, v.uv[1] = uv.y;
+  }
+  return out;
+}
+
+GpuCache::~GpuCache() { release(); }
+
+const GpuMesh& GpuCache::mesh(const std::shared_ptr<const render::Mesh>& source) {
+  auto it = meshes_.find(source.get());
+  if (it != meshes_.end()) return it->second.gpu;
+  const std::vector<MeshVertex> vertices = interleave(*source);
+  GpuMesh gpu;
+  glGenVertexArrays(1, &gpu.vao);
+  glBindVertexArray(gpu.vao);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  vertexAttributes();
+  glGenBuffers(1, &gpu.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(source->indices.size() * sizeof(std::uint32_t)),
+               source->indices.data(), GL_STATIC_DRAW);
+  gpu.indexCount = static_cast<int>(source->indices.size());
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  enableInstanceAttributes();
+  glBindVertexArray(0);
+  return meshes_.emplace(source.get(), MeshEntry{source, gpu}).first->second.gpu;
+}
+
+unsigned GpuCache::upload(const render::Texture& texture) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.pixels.data());
+  const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (texture.smooth) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  return id;
+}
+
+unsigned GpuCache::texture(std::string_view name) {
+  auto it = textures_.find(std::string(name));
+  if (it != textures_.end()) return it->second.id;
+  std::shared_ptr<const render::Texture> source = render::textures().find(name);
+  TextureEntry entry{source, source ? upload(*source) : 0};
+  textures_.emplace(std::string(name), entry);
+  return entry.id;
+}
+
+void GpuCache::release() {
+  for (auto& [key, entry] : meshes_) {
+    glDeleteVertexArrays(1, &entry.gpu.vao);
+    glDeleteBuffers(1, &entry.gpu.vertexBuffer);
+    glDeleteBuffers(1, &entry.gpu.indexBuffer);
+  }
+  meshes_.clear();
+  for (auto& [key, entry] : textures_)
+    if (entry.id) glDeleteTextures(1, &entry.id);
+  textures_.clear();
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,89 @@
+#include "engine/desktop/sdl_window.hpp"
+
+#include <SDL.h>
+
+#include "engine/desktop/gl.hpp"
+#include "engine/desktop/window.hpp"
+
+namespace engine::desktop {
+
+namespace {
+
+void requestContext(bool multisample) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+}
+
+}  // namespace
+
+std::string noDisplayMessage(const std::string& reason) {
+  return "kerbside: no display to open a window on (" + reason +
+         ").\n  Play headless with --scenario FILE, or give the game a virtual display:\n"
+         "  xvfb-run -s \"-screen 0 1280x720x24\" kerbside ...";
+}
+
+SdlWindow::~SdlWindow() { close(); }
+
+int SdlWindow::open(const WindowOptions& options, std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  // Touch stays touch: the game reads fingers and the mouse apart.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = noDisplayMessage(SDL_GetError());
+    return kExitNoDisplay;
+  }
+  videoStarted_ = true;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;
+  for (bool multisample : {true, false}) {
+    requestContext(multisample);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) continue;
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_) break;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (!window_ || !context_) {
+    error = std::string("kerbside: OpenGL 3.3 is not available on this display (") + SDL_GetError() +
+            ").\n  Update the graphics driver, or play headless with --scenario FILE.";
+    return kExitNoDisplay;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) glRenderer_ = name;
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+  return kExitOk;
+}
+
+void SdlWindow::close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  videoStarted_ = false;
+}
+
+void SdlWindow::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void SdlWindow::windowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine::desktop

@@ -1,0 +1,53 @@
+#include "engine/desktop/window.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/desktop/desktop_loop.hpp"
+#include "engine/desktop/sdl_window.hpp"
+
+namespace engine::desktop {
+
+namespace {
+
+// KERBSIDE_BENCH=1 measures the renderer: no vsync, no frame limit, figures at exit.
+WindowOptions withBenchmark(WindowOptions options) {
+  const char* bench = std::getenv("KERBSIDE_BENCH");
+  if (bench && std::strcmp(bench, "1") == 0) {
+    options.vsync = false;
+    options.maxFps = 0;
+    options.reportFrames = true;
+  }
+  return options;
+}
+
+}  // namespace
+
+int runWindow(core::Runtime& runtime, const WindowOptions& requested) {
+  const WindowOptions options = withBenchmark(requested);
+  SdlWindow window;
+  std::string error;
+  if (const int code = window.open(options, error); code != kExitOk) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return code;
+  }
+  try {
+    DesktopLoop loop(runtime, window, options);
+    const int code = loop.run();
+    loop.shutdown();
+    window.close();
+    return code;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kerbside: %s\n", e.what());
+    return kExitFailure;
+  }
+}
+
+}  // namespace engine::desktop
