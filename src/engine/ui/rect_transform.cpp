@@ -53,7 +53,8 @@ void RectTransform::layoutSelf() const {
   core::Vec2 ref = anchorReference(parentRect());
   core::Vec3 lp = t.localPosition();
   if (!synced_) {
-    if (!anchoredGiven_) anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
+    // A rect made in code and placed through its Transform before its first layout.
+    if (!anchoredGiven_ && (lp.x != 0 || lp.y != 0)) anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
   } else if (lp.x != syncedLocal_.x || lp.y != syncedLocal_.y) {
     // Someone moved the Transform since the last layout: that move counts.
     anchoredPosition_ = {lp.x - syncedReference_.x, lp.y - syncedReference_.y};

@@ -64,7 +64,8 @@ class RectTransform : public core::Component {
   mutable core::Vec3 syncedLocal_{};
   mutable core::Vec2 syncedReference_{};
   mutable bool synced_ = false;
-  // Until an anchored position is given, the Transform's position places the rect.
+  // Until an anchored position is given, a Transform moved off its parent's pivot
+  // places the rect at its first layout.
   bool anchoredGiven_ = false;
 };
 
