@@ -2,18 +2,27 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/device.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/gl_renderer.hpp"
 #include "engine/desktop/overlay.hpp"
 #include "engine/desktop/png_writer.hpp"
+#include "engine/desktop/screen_pass.hpp"
+#include "engine/desktop/sdl_input.hpp"
 #include "engine/desktop/sdl_window.hpp"
 #include "engine/desktop/ui_painter.hpp"
+#include "engine/input/input.hpp"
+#include "engine/services/ad_service.hpp"
+#include "engine/services/app_services.hpp"
+#include "engine/ui/screen.hpp"
 
 namespace engine::desktop {
 
@@ -43,6 +52,11 @@ DesktopLoop::DesktopLoop(core::Runtime& runtime, SdlWindow& window, const Window
   runtime_.provide<render::Renderer>(std::move(renderer));
   fonts_ = std::make_unique<FontLibrary>();
   painter_ = std::make_unique<UiPainter>();
+  input_ = std::make_unique<InputBridge>();
+  screen_ = std::make_unique<ScreenPass>(*painter_, *fonts_, renderer_->cache());
+  auto& app = runtime_.service<services::AppServices>();
+  app.setLauncher(std::make_unique<services::SpawnLauncher>());
+  startSound();
   runtime_.setStepObserver([this](const char* name) { observeStep(name); });
   core::log().info("window: OpenGL renderer " + window_.glRenderer() + (window_.vsync() ? ", vsync on" : ""));
 }
@@ -55,6 +69,8 @@ void DesktopLoop::shutdown() {
   runtime_.setStepObserver({});
   runtime_.shutdown();
   if (renderer_) renderer_->release();
+  screen_.reset();
+  input_.reset();
   painter_.reset();
   fonts_.reset();
   if (options_.reportFrames) report();
@@ -66,6 +82,15 @@ void DesktopLoop::observeStep(const char* name) {
   if (step_ == "render") renderMs_ += (now - stepStart_) * 1000;
   step_ = name;
   stepStart_ = now;
+}
+
+void DesktopLoop::startSound() {
+  auto& audio = runtime_.service<audio::AudioSystem>();
+  if (options_.mute) {
+    core::log().info("window: muted, no sound device opened");
+    return;
+  }
+  audio::useSoundDevice(audio);
 }
 
 int DesktopLoop::run() {
@@ -94,8 +119,16 @@ int DesktopLoop::run() {
 }
 
 void DesktopLoop::pumpEvents() {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  window_.windowSize(ww, wh);
+  window_.drawableSize(dw, dh);
+  input_->setSizes(ww, wh, dw, dh);
+  input::Input& in = input::input();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (advertTakes(event)) continue;
+    if (event.type == SDL_KEYDOWN) handleWindowKey(event);
+    if (input_->handle(event, in)) continue;
     switch (event.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -103,9 +136,6 @@ void DesktopLoop::pumpEvents() {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) applyFocus(false);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) applyFocus(true);
-        break;
-      case SDL_KEYDOWN:
-        handleWindowKey(event);
         break;
       default:
         break;
@@ -122,6 +152,7 @@ void DesktopLoop::handleWindowKey(const SDL_Event& event) {
 void DesktopLoop::applyFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  if (!focused) input_->releaseAll(input::input());
   // Losing the window is the desktop's way of the game going to the background.
   if (!focused) {
     runtime_.applicationFocus(false);
@@ -132,14 +163,72 @@ void DesktopLoop::applyFocus(bool focused) {
   }
 }
 
+bool DesktopLoop::advertTakes(const SDL_Event& event) {
+  auto* ads = runtime_.findService<services::AdService>();
+  if (!ads || !ads->interstitialShowing()) return false;
+  int dw = 0, dh = 0;
+  window_.drawableSize(dw, dh);
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+      int ww = 0, wh = 0;
+      window_.windowSize(ww, wh);
+      const float x = static_cast<float>(event.button.x) * static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
+      const float y = static_cast<float>(dh) -
+                      static_cast<float>(event.button.y) * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
+      const ScreenRect close = ScreenPass::closeButton(dw, dh);
+      if (x >= close.x && x < close.x + close.width && y >= close.y && y < close.y + close.height)
+        ads->closeInterstitial();
+      return true;
+    }
+    case SDL_FINGERDOWN: {
+      const ScreenRect close = ScreenPass::closeButton(dw, dh);
+      const float x = event.tfinger.x * static_cast<float>(dw), y = (1 - event.tfinger.y) * static_cast<float>(dh);
+      if (x >= close.x && x < close.x + close.width && y >= close.y && y < close.y + close.height)
+        ads->closeInterstitial();
+      return true;
+    }
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        ads->closeInterstitial();
+        return true;
+      }
+      return false;
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DesktopLoop::applyAppServices() {
+  auto& app = runtime_.service<services::AppServices>();
+  SDL_ShowCursor(app.cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SetRelativeMouseMode(app.cursorLock() == services::CursorLock::Locked ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowGrab(window_.handle(), app.cursorLock() == services::CursorLock::Confined ? SDL_TRUE : SDL_FALSE);
+  // A sleep timeout of "never" keeps the screen awake while the game runs.
+  if (app.sleepTimeout() == services::AppServices::kNeverSleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 void DesktopLoop::frame(double dt) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   renderer_->setScreenSize(width, height);
+  ui::setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  runtime_.service<services::AppServices>().setScreenSize(width, height);
   fixedMs_ = renderMs_ = 0;
   runtime_.frame(dt);
+  applyAppServices();
   const double uiStart = nowSeconds();
   painter_->begin(width, height);
+  screen_->drawUi();
+  screen_->drawLabels();
+  if (auto* ads = runtime_.findService<services::AdService>()) screen_->drawAdverts(*ads, width, height);
   if (overlay_) drawOverlay(*painter_, *fonts_, stats_.lines(), height);
   painter_->end();
   FrameSample sample;

@@ -21,6 +21,8 @@ class SdlWindow;
 class GlRenderer;
 class UiPainter;
 class FontLibrary;
+class InputBridge;
+class ScreenPass;
 
 class DesktopLoop {
  public:
@@ -36,7 +38,11 @@ class DesktopLoop {
   void shutdown();
 
  private:
+  void startSound();
   void pumpEvents();
+  // While the full-screen advert shows, it takes the pointer and the back key.
+  bool advertTakes(const SDL_Event& event);
+  void applyAppServices();
   void handleWindowKey(const SDL_Event& event);
   void applyFocus(bool focused);
   void frame(double dt);
@@ -51,6 +57,8 @@ class DesktopLoop {
   GlRenderer* renderer_ = nullptr;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<InputBridge> input_;
+  std::unique_ptr<ScreenPass> screen_;
   FrameStatistics stats_;
   FrameTimeRecord record_;
   bool overlay_ = false;

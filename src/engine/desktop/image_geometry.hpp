@@ -1,0 +1,32 @@
+// The quads that draw a UI image in its screen corners: the whole sprite, a
+// nine-slice panel (borders kept at their size, the middle stretched) or a fill
+// (horizontal, vertical or radial round the centre).
+#pragma once
+
+#include <vector>
+
+#include "engine/desktop/ui_painter.hpp"
+#include "engine/ui/image.hpp"
+
+namespace engine::desktop {
+
+struct TexturedQuad {
+  Corners corners;  // screen: bottom-left, bottom-right, top-right, top-left
+  Corners uvs;
+};
+
+struct ImageShape {
+  ui::FillMethod fill = ui::FillMethod::None;
+  float amount = 1;
+  int origin = 0;
+  bool clockwise = true;
+  bool sliced = false;
+  // Borders in screen pixels and as texture coordinates: left, bottom, right, top.
+  float borderPixels[4] = {0, 0, 0, 0};
+  float borderUv[4] = {0, 0, 0, 0};
+};
+
+// CORNERS in the order bottom-left, bottom-right, top-right, top-left.
+std::vector<TexturedQuad> imageQuads(const Corners& corners, UvRect uv, const ImageShape& shape);
+
+}  // namespace engine::desktop
