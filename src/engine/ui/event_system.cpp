@@ -91,6 +91,13 @@ Graphic* EventSystem::raycast(core::Vec2 screenPoint) const {
   return nullptr;
 }
 
+core::GameObject* EventSystem::objectAt(core::Vec2 screenPoint) const {
+  if (Graphic* g = raycast(screenPoint)) return &g->gameObject();
+  if (!worldPicker_) return nullptr;
+  core::GameObject* o = worldPicker_(screenPoint);
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
 void EventSystem::layoutAll() const {
   if (core::Scene* scene = core::Runtime::current().scene()) layoutScene(*scene);
 }
@@ -133,14 +140,14 @@ PointerEvent EventSystem::makeEvent(const Gesture& g, core::GameObject* hit) con
 void EventSystem::pointerDown(int id, core::Vec2 position) {
   if (findGesture(id) && findGesture(id)->down) pointerUp(id, findGesture(id)->position);
   Graphic* hitGraphic = raycast(position);
-  core::GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : nullptr;
+  core::GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : objectAt(position);
   core::GameObject* downTarget = handlerFor<PointerDownHandler>(hit);
   Gesture& g = gesture(id);
   g = Gesture{};
   g.id = id;
   g.down = true;
   g.position = g.pressPosition = g.lastDragPosition = position;
-  g.overUi = hit != nullptr;
+  g.overUi = hitGraphic != nullptr;
   g.pressed = downTarget ? downTarget : handlerFor<PointerClickHandler>(hit);
   g.eligibleForClick = true;
   g.dragTarget = handlerFor<DragHandler>(hit);
@@ -190,8 +197,7 @@ void EventSystem::pointerUp(int id, core::Vec2 position) {
   if (!found || !found->down) return;
   if (!(position == found->position)) pointerMove(id, position);
   Gesture& g = gesture(id);
-  Graphic* hitGraphic = raycast(g.position);
-  core::GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : nullptr;
+  core::GameObject* hit = objectAt(g.position);
   PointerEvent e = makeEvent(g, hit);
   core::GameObject* pressed = g.pressed;
   core::GameObject* dragTarget = g.dragging ? g.dragTarget : nullptr;

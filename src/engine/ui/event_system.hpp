@@ -9,6 +9,7 @@
 // pointer id is a gesture of its own, so two fingers press two buttons at once.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -37,6 +38,12 @@ class EventSystem : public core::Service {
   std::vector<Graphic*> drawOrder() const;
   // The topmost hit target under a screen point, or null.
   Graphic* raycast(core::Vec2 screenPoint) const;
+  // Where no UI object is hit, pointer events may go to a scene object under the
+  // pointer: the picker (set by whoever owns the camera and the colliders) names it.
+  using WorldPicker = std::function<core::GameObject*(core::Vec2 screenPoint)>;
+  void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+  // The UI object under a screen point, else the picked scene object, else null.
+  core::GameObject* objectAt(core::Vec2 screenPoint) const;
   // Lays out every rect transform of the loaded scene (also done every frame).
   void layoutAll() const;
 
@@ -76,6 +83,7 @@ class EventSystem : public core::Service {
   void forget(core::GameObject& object);
 
   std::vector<Gesture> gestures_;
+  WorldPicker worldPicker_;
 };
 
 // The current run's event system.

@@ -194,4 +194,25 @@ TEST_F(EventTest, ABindingCanSwitchObjectsOnAndOff) {
   EXPECT_TRUE(dialog.activeInHierarchy());
 }
 
+TEST_F(EventTest, SceneObjectsUnderThePickerGetDragsWhereNoUiIs) {
+  GameObject& bus = scene->createObject("Bus");
+  auto& rec = bus.addComponent<DragRecorder>();
+  button("Pause", {100, 100}, {80, 80});
+  engine::ui::eventSystem().setWorldPicker([&](Vec2 p) { return p.x > 50 && p.x < 600 ? &bus : nullptr; });
+  start();
+  in().pointerDown(0, {100, 100});  // the button lies over the bus
+  in().pointerMove(0, {140, 100});
+  in().pointerUp(0);
+  frame();
+  EXPECT_TRUE(rec.kinds.empty());
+  in().pointerDown(0, {400, 300});
+  frame();
+  EXPECT_FALSE(engine::ui::eventSystem().pointerOverUi(0));
+  in().pointerMove(0, {420, 300});
+  frame();
+  in().pointerUp(0);
+  frame();
+  EXPECT_EQ(rec.kinds, (std::vector<std::string>{"begin", "drag", "end"}));
+}
+
 }  // namespace
