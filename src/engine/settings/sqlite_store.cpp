@@ -42,8 +42,9 @@ std::string SqliteStore::describe() const { return "settings file " + file_.stri
 void SqliteStore::reportFailure(std::string_view what, std::string_view key, const std::string& fault) {
   if (failing_) return;
   failing_ = true;
+  const bool saving = what == "save";
   log_.error("could not " + std::string(what) + " \"" + std::string(key) + "\" in " + describe() + " (" + fault +
-             "); values that cannot be saved hold until the game ends");
+             (saving ? "); values that cannot be saved hold until the game ends" : "); it reads as unset"));
 }
 
 void SqliteStore::reportSuccess() {
