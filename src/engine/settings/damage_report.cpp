@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/settings/sqlite_connection.hpp"
+#include "engine/settings/detail/sqlite_connection.hpp"
 
 namespace engine::settings::detail {
 

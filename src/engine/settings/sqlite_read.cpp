@@ -2,7 +2,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/settings/sqlite_connection.hpp"
+#include "engine/settings/detail/sqlite_connection.hpp"
 
 namespace engine::settings {
 
