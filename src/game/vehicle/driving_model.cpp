@@ -1,0 +1,74 @@
+#include "game/vehicle/driving_model.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game::vehicle {
+
+namespace {
+
+bool finitePositive(float v) { return std::isfinite(v) && v > 0; }
+
+float curveAt(const std::vector<float>& curve, float fraction) {
+  if (curve.empty()) return 1;
+  if (curve.size() == 1) return curve[0];
+  float x = std::clamp(fraction, 0.0f, 1.0f) * static_cast<float>(curve.size() - 1);
+  size_t i = std::min(static_cast<size_t>(x), curve.size() - 2);
+  float u = x - static_cast<float>(i);
+  return curve[i] + (curve[i + 1] - curve[i]) * u;
+}
+
+}  // namespace
+
+std::string DrivingSpec::validate() const {
+  if (!finitePositive(maxEngineForce)) return "maxEngineForce must be above 0";
+  if (!finitePositive(topSpeed)) return "topSpeed must be above 0";
+  if (!finitePositive(reverseTopSpeed)) return "reverseTopSpeed must be above 0";
+  if (!(brakeForce >= 0) || !(handbrakeForce >= 0) || !(engineBrakeForce >= 0))
+    return "brake forces must not be negative";
+  if (!(maxSteerAngle > 0 && maxSteerAngle < 80)) return "maxSteerAngle must lie between 0 and 80 degrees";
+  if (!(highSpeedSteerAngle > 0 && highSpeedSteerAngle <= maxSteerAngle))
+    return "highSpeedSteerAngle must lie between 0 and maxSteerAngle";
+  if (!finitePositive(steerSpeed)) return "steerSpeed must be above 0";
+  if (!(reverseEngageSpeed >= 0)) return "reverseEngageSpeed must not be negative";
+  for (float f : torqueCurve)
+    if (!(f >= 0 && f <= 1)) return "torqueCurve entries must lie between 0 and 1";
+  return {};
+}
+
+float torqueFactor(const DrivingSpec& spec, float speed, Gear gear) {
+  float top = gear == Gear::Drive ? spec.topSpeed : spec.reverseTopSpeed;
+  float fraction = std::fabs(speed) / top;
+  if (fraction >= 1) return 0;
+  // The governor takes the pull away over the last tenth of the range, so the top
+  // speed is approached smoothly rather than bounced off.
+  float governor = std::clamp((1 - fraction) / 0.1f, 0.0f, 1.0f);
+  return curveAt(spec.torqueCurve, fraction) * governor;
+}
+
+float steerLimit(const DrivingSpec& spec, float speed) {
+  float fraction = std::clamp(std::fabs(speed) / spec.topSpeed, 0.0f, 1.0f);
+  return spec.maxSteerAngle + (spec.highSpeedSteerAngle - spec.maxSteerAngle) * fraction;
+}
+
+DriveCommand drive(const DrivingSpec& spec, Gear gear, float forwardSpeed, const DriveActions& a) {
+  DriveCommand c;
+  bool crawling = std::fabs(forwardSpeed) < spec.reverseEngageSpeed;
+  if (gear == Gear::Drive && crawling && a.brake > 0 && a.gas == 0) gear = Gear::Reverse;
+  if (gear == Gear::Reverse && crawling && a.gas > 0) gear = Gear::Drive;
+  c.gear = gear;
+
+  // In reverse the brake pedal drives backwards and the gas pedal brakes.
+  float pull = gear == Gear::Drive ? a.gas : a.brake;
+  float stop = gear == Gear::Drive ? a.brake : a.gas;
+  float sign = gear == Gear::Drive ? 1.0f : -1.0f;
+  c.engineForce = sign * pull * spec.maxEngineForce * torqueFactor(spec, forwardSpeed, gear);
+  // Moving against the gear (rolling back in drive), the pull slows the vehicle too.
+  c.brakeForce = stop * spec.brakeForce;
+  if (pull == 0 && stop == 0) c.brakeForce = spec.engineBrakeForce;
+  c.handbrakeForce = a.handbrake ? spec.handbrakeForce : 0;
+  c.steerTarget = std::clamp(a.steer, -1.0f, 1.0f) * steerLimit(spec, forwardSpeed);
+  return c;
+}
+
+}  // namespace game::vehicle

@@ -1,0 +1,54 @@
+// The driving model of a heavy vehicle, as numbers: the engine's pull from a torque
+// curve over the speed range up to a top speed, service brake, handbrake, engine
+// braking, a reverse gear that engages when the brake is held at a standstill (and
+// back to drive when the gas is), and a steering lock that narrows with speed, so a
+// bus can turn sharply at a crawl and stays stable at speed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/vehicle/drive_actions.hpp"
+
+namespace game::vehicle {
+
+struct DrivingSpec {
+  float maxEngineForce = 26000;  // newtons at the curve's peak, for the whole vehicle
+  // Pull as a fraction of the peak at evenly spaced fractions of the top speed, from
+  // a standstill (first entry) to the top speed (last); a diesel pulls hardest low down.
+  std::vector<float> torqueCurve{0.9f, 1.0f, 0.95f, 0.8f, 0.6f, 0.4f};
+  float topSpeed = 16.7f;           // metres per second forward (60 km/h)
+  float reverseTopSpeed = 4.0f;     // metres per second backward
+  float brakeForce = 60000;         // newtons at a full brake pedal
+  float handbrakeForce = 40000;     // newtons, on the rear wheels
+  float engineBrakeForce = 2500;    // newtons while neither pedal is pressed
+  float maxSteerAngle = 38;         // degrees of wheel lock at a crawl
+  float highSpeedSteerAngle = 9;    // degrees of wheel lock at the top speed
+  float steerSpeed = 90;            // degrees per second the front wheels turn
+  float reverseEngageSpeed = 0.6f;  // metres per second below which the gear may change
+
+  // An error text for values out of range, empty when all is well.
+  std::string validate() const;
+};
+
+enum class Gear { Drive, Reverse };
+
+// The engine's pull at SPEED (m/s, either sign) as a fraction of the peak, for the
+// gear's top speed: the torque curve, falling to 0 at the top speed.
+float torqueFactor(const DrivingSpec& spec, float speed, Gear gear);
+// The widest wheel angle (degrees) allowed at SPEED.
+float steerLimit(const DrivingSpec& spec, float speed);
+
+struct DriveCommand {
+  Gear gear = Gear::Drive;
+  float engineForce = 0;  // newtons along the vehicle's forward axis (negative in reverse)
+  float brakeForce = 0;   // newtons on every wheel together
+  float handbrakeForce = 0;
+  float steerTarget = 0;  // degrees the front wheels should turn to (positive: right)
+};
+
+// One step of the driver's pedals and steering through the gearbox, at the vehicle's
+// FORWARDSPEED (m/s along its forward axis).
+DriveCommand drive(const DrivingSpec& spec, Gear gear, float forwardSpeed, const DriveActions& actions);
+
+}  // namespace game::vehicle

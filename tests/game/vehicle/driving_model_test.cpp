@@ -1,0 +1,80 @@
+#include "game/vehicle/driving_model.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace game::vehicle;
+
+TEST(DrivingModel, TorqueCurvePullsHardestLowDownAndNothingAtTopSpeed) {
+  DrivingSpec s;
+  EXPECT_NEAR(torqueFactor(s, 0, Gear::Drive), 0.9f, 1e-5f);
+  EXPECT_NEAR(torqueFactor(s, s.topSpeed * 0.2f, Gear::Drive), 1.0f, 1e-5f);
+  EXPECT_LT(torqueFactor(s, s.topSpeed * 0.95f, Gear::Drive), 0.25f);
+  EXPECT_EQ(torqueFactor(s, s.topSpeed, Gear::Drive), 0);
+  EXPECT_EQ(torqueFactor(s, s.topSpeed + 5, Gear::Drive), 0);
+  // Reverse has its own, much lower top speed.
+  EXPECT_EQ(torqueFactor(s, -s.reverseTopSpeed, Gear::Reverse), 0);
+  EXPECT_GT(torqueFactor(s, -1, Gear::Reverse), 0.5f);
+}
+
+TEST(DrivingModel, SteeringLockNarrowsWithSpeed) {
+  DrivingSpec s;
+  EXPECT_NEAR(steerLimit(s, 0), s.maxSteerAngle, 1e-4f);
+  EXPECT_NEAR(steerLimit(s, -s.topSpeed), s.highSpeedSteerAngle, 1e-4f);
+  EXPECT_GT(steerLimit(s, 3), steerLimit(s, 10));
+  DriveCommand fast = drive(s, Gear::Drive, 12, DriveActions::fromPedal(0, 1));
+  DriveCommand slow = drive(s, Gear::Drive, 1, DriveActions::fromPedal(0, -1));
+  EXPECT_LT(fast.steerTarget, slow.steerTarget * -1);
+  EXPECT_LT(slow.steerTarget, 0);
+}
+
+TEST(DrivingModel, GearboxTable) {
+  DrivingSpec s;
+  struct Case {
+    const char* what;
+    Gear gear;
+    float speed, throttle;
+    Gear wantGear;
+    int engineSign;  // -1, 0, 1
+    bool braking;
+  } cases[] = {
+      {"gas in drive pulls forward", Gear::Drive, 0, 1, Gear::Drive, 1, false},
+      {"brake while rolling forward brakes", Gear::Drive, 5, -1, Gear::Drive, 0, true},
+      {"brake at a standstill engages reverse", Gear::Drive, 0.2f, -1, Gear::Reverse, -1, false},
+      {"brake in reverse drives backwards", Gear::Reverse, -2, -1, Gear::Reverse, -1, false},
+      {"gas while reversing brakes", Gear::Reverse, -2, 1, Gear::Reverse, 0, true},
+      {"gas at a standstill in reverse goes back to drive", Gear::Reverse, -0.1f, 1, Gear::Drive, 1, false},
+      {"no pedal: the engine holds the vehicle back", Gear::Drive, 5, 0, Gear::Drive, 0, true},
+  };
+  for (const Case& c : cases) {
+    DriveCommand d = drive(s, c.gear, c.speed, DriveActions::fromPedal(c.throttle, 0));
+    EXPECT_EQ(d.gear, c.wantGear) << c.what;
+    int sign = d.engineForce > 0 ? 1 : d.engineForce < 0 ? -1 : 0;
+    EXPECT_EQ(sign, c.engineSign) << c.what;
+    EXPECT_EQ(d.brakeForce > 0, c.braking) << c.what;
+  }
+  DriveActions hand;
+  hand.handbrake = true;
+  EXPECT_EQ(drive(s, Gear::Drive, 3, hand).handbrakeForce, s.handbrakeForce);
+}
+
+TEST(DrivingModel, ValidateNamesTheFaultyValue) {
+  struct Case {
+    void (*spoil)(DrivingSpec&);
+    const char* want;
+  } cases[] = {
+      {[](DrivingSpec& s) { s.maxEngineForce = -1; }, "maxEngineForce must be above 0"},
+      {[](DrivingSpec& s) { s.topSpeed = 0; }, "topSpeed must be above 0"},
+      {[](DrivingSpec& s) { s.brakeForce = -5; }, "brake forces must not be negative"},
+      {[](DrivingSpec& s) { s.highSpeedSteerAngle = 50; }, "highSpeedSteerAngle must lie between 0 and maxSteerAngle"},
+      {[](DrivingSpec& s) {
+         s.torqueCurve = {0.5f, 1.5f};
+       },
+       "torqueCurve entries must lie between 0 and 1"},
+  };
+  EXPECT_EQ(DrivingSpec{}.validate(), "");
+  for (const Case& c : cases) {
+    DrivingSpec s;
+    c.spoil(s);
+    EXPECT_EQ(s.validate(), c.want);
+  }
+}
