@@ -1,0 +1,227 @@
+#include "game/transport/level_controller.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/reflection.hpp"
+#include "engine/core/statics.hpp"
+#include "game/menus/level_selection.hpp"
+#include "game/platform/platform.hpp"
+
+namespace game::transport {
+
+namespace p = game::platform;
+using p::Corner;
+
+void uiButtons::setActive(GameObject* object, bool on) {
+  if (object) object->setActive(on);
+}
+
+void uiButtons::awake() {
+  if (p::timeScale() == 0) p::setTimeScale(1);
+  p::applySoundSwitch();
+  int v = p::getInt("VehicleNo");
+  if (v >= 0 && v <= 4 && v < static_cast<int>(bike.size()) && bike[static_cast<size_t>(v)]) {
+    bike[static_cast<size_t>(v)]->setActive(true);
+    SelectedBike = v;
+  }
+  setUpLevel(game::menus::LevelSelection::LevelNo);
+}
+
+void uiButtons::setUpLevel(int level) {
+  if (level < 0 || level > 9) return;
+  auto l = static_cast<size_t>(level);
+  if (l < Levels.size()) setActive(Levels[l], true);
+  auto b = static_cast<size_t>(SelectedBike);
+  if (b < bike.size() && bike[b] && l < _Position.size() && _Position[l]) p::placeAt(*bike[b], *_Position[l]);
+}
+
+void uiButtons::start() {
+  p::setTimeScale(1);
+  p::applySoundSwitch();
+  p::hideBanner(Corner::BottomRight);
+  p::hideBanner(Corner::BottomLeft);
+  p::hideBanner(Corner::TopLeft);
+  p::showBanner(Corner::TopRight);
+}
+
+void uiButtons::update() {
+  if (completFlag && comflachecked) {
+    comflachecked = false;
+    complDia();
+    int n = p::getInt("CurrentLevels");
+    p::setInt(p::key("LevelOpens", n), 1);
+  } else if (failFlag && failflagchecked) {
+    p::log("failvalueTrue");
+    failflagchecked = false;
+    FailDia();
+  }
+}
+
+void uiButtons::complDia() {
+  setActive(advertisementpannel, true);
+  p::showInterstitial();
+  startRoutine(DelayC());
+}
+
+Routine uiButtons::DelayC() {
+  co_await engine::core::seconds(2);
+  setActive(advertisementpannel, false);
+  showResultBanners();
+  if (nextButton) nextButton->setActive(levelHasContent(game::menus::LevelSelection::LevelNo + 1));
+  setActive(compDia, true);
+}
+
+void uiButtons::FailDia() {
+  setActive(advertisementpannel, true);
+  startRoutine(DelayF());
+}
+
+Routine uiButtons::DelayF() {
+  p::showInterstitial();
+  co_await engine::core::seconds(2);
+  setActive(advertisementpannel, false);
+  showResultBanners();
+  setActive(failedDia, true);
+}
+
+void uiButtons::pause() {
+  p::setListenerVolume(0);
+  setActive(advertisementpannel, true);
+  startRoutine(DelayP());
+}
+
+Routine uiButtons::DelayP() {
+  p::showInterstitial();
+  co_await engine::core::seconds(2);
+  setActive(advertisementpannel, false);
+  showResultBanners();
+  p::setTimeScale(0);
+  setActive(pauseDia, true);
+}
+
+void uiButtons::resume() {
+  p::setTimeScale(1);
+  p::applySoundSwitch();
+  setActive(pauseDia, false);
+  p::hideBanner(Corner::BottomLeft);
+  p::hideBanner(Corner::TopLeft);
+}
+
+void uiButtons::restart() {
+  p::loadScene(p::activeBuildIndex());
+  p::setListenerVolume(1);
+  clearFlags();
+  p::hideBanner(Corner::BottomLeft);
+  p::hideBanner(Corner::TopLeft);
+}
+
+void uiButtons::next() {
+  playClick();
+  p::setTimeScale(1);
+  ++game::menus::LevelSelection::LevelNo;
+  p::setInt("CurrentLevels", game::menus::LevelSelection::LevelNo);
+  clearFlags();
+  setActive(advertisementpannel, true);
+  setActive(compDia, false);
+  startRoutine(nextLoaing());
+}
+
+Routine uiButtons::nextLoaing() {
+  p::showBanner(Corner::BottomLeft);
+  p::showBanner(Corner::BottomRight);
+  co_await engine::core::seconds(2);
+  p::loadScene("gameScene");
+}
+
+void uiButtons::levels() {
+  playClick();
+  clearFlags();
+  p::loadScene("LevelSelection");
+  p::hideBanner(Corner::BottomLeft);
+}
+
+void uiButtons::main() {
+  playClick();
+  p::loadScene(0);
+  clearFlags();
+  p::hideBanner(Corner::BottomLeft);
+}
+
+void uiButtons::btns() {
+  setActive(tilt, false);
+  setActive(buttons, false);
+  setActive(streeng, true);
+}
+
+void uiButtons::tiltt() { btns(); }
+
+void uiButtons::strng() {
+  setActive(tilt, false);
+  setActive(streeng, false);
+  setActive(buttons, true);
+}
+
+void uiButtons::beepUp() { setActive(audioSour, true); }
+void uiButtons::beepDown() { setActive(audioSour, false); }
+
+bool uiButtons::levelHasContent(int level) const {
+  if (level < 0 || level > 9) return false;
+  auto l = static_cast<size_t>(level);
+  return l < Levels.size() && Levels[l] != nullptr;
+}
+
+void uiButtons::playClick() {
+  if (audioClick) audioClick->play();
+}
+
+void uiButtons::clearFlags() {
+  completFlag = false;
+  failFlag = false;
+}
+
+void uiButtons::showResultBanners() {
+  p::showBanner(Corner::TopLeft);
+  p::showBanner(Corner::TopRight);
+  p::showBanner(Corner::BottomLeft);
+}
+
+void registerLevelController() {
+  engine::core::registry()
+      .add<uiButtons>("uiButtons")
+      .field("SelectedBike", &uiButtons::SelectedBike)
+      .field("comflachecked", &uiButtons::comflachecked)
+      .field("failflagchecked", &uiButtons::failflagchecked)
+      .field("bike", &uiButtons::bike)
+      .field("Levels", &uiButtons::Levels)
+      .field("_Position", &uiButtons::_Position)
+      .field("compDia", &uiButtons::compDia)
+      .field("failedDia", &uiButtons::failedDia)
+      .field("pauseDia", &uiButtons::pauseDia)
+      .field("advertisementpannel", &uiButtons::advertisementpannel)
+      .field("tilt", &uiButtons::tilt)
+      .field("buttons", &uiButtons::buttons)
+      .field("streeng", &uiButtons::streeng)
+      .field("audioSour", &uiButtons::audioSour)
+      .field("audioClick", &uiButtons::audioClick)
+      .field("nextButton", &uiButtons::nextButton)
+      .op("pause", &uiButtons::pause)
+      .op("resume", &uiButtons::resume)
+      .op("restart", &uiButtons::restart)
+      .op("next", &uiButtons::next)
+      .op("levels", &uiButtons::levels)
+      .op("main", &uiButtons::main)
+      .op("btns", &uiButtons::btns)
+      .op("tiltt", &uiButtons::tiltt)
+      .op("strng", &uiButtons::strng)
+      .op("beepUp", &uiButtons::beepUp)
+      .op("beepDown", &uiButtons::beepDown)
+      .op("complDia", &uiButtons::complDia)
+      .op("FailDia", &uiButtons::FailDia)
+      .routine("DelayC", &uiButtons::DelayC)
+      .routine("DelayF", &uiButtons::DelayF)
+      .routine("DelayP", &uiButtons::DelayP)
+      .routine("nextLoaing", &uiButtons::nextLoaing);
+  engine::core::statics().add("uiButtons.completFlag", &uiButtons::completFlag, false);
+  engine::core::statics().add("uiButtons.failFlag", &uiButtons::failFlag, false);
+}
+
+}  // namespace game::transport

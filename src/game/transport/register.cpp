@@ -1,0 +1,19 @@
+#include "game/transport/register.hpp"
+
+#include "game/transport/guidance.hpp"
+#include "game/transport/level_controller.hpp"
+#include "game/transport/progress_bar.hpp"
+#include "game/transport/stop_helpers.hpp"
+#include "game/transport/trigger_handler.hpp"
+
+namespace game::transport {
+
+void registerComponents() {
+  registerLevelController();
+  registerTriggerHandlers();
+  registerProgressBars();
+  registerStopHelpers();
+  registerGuidance();
+}
+
+}  // namespace game::transport
