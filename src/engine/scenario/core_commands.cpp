@@ -1,0 +1,7 @@
+#include "engine/scenario/areas.hpp"
+
+namespace engine::scenario {
+
+void registerCoreCommands(CommandTable& table) { (void)table; }
+
+}  // namespace engine::scenario
