@@ -18,7 +18,7 @@ Runtime::~Runtime() {
   // Services go in reverse order of their making; the scene is gone by now.
   while (!services_.empty()) services_.pop_back();
   byType_.clear();
-  g_current = previous_;
+  if (g_current == this) g_current = previous_;
 }
 
 Runtime& Runtime::current() {
