@@ -17,6 +17,8 @@ constexpr float kBendStep = 2;
 constexpr float kBendHorizon = 40;
 // How far either side of its last place the tracker looks for the vehicle on the path.
 constexpr float kSearchWindow = 12;
+// Farther than this from its place on the path, the vehicle is looked for afresh.
+constexpr float kLost = 8;
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -101,8 +103,10 @@ void PathTracker::passStops(const TrackedVehicle& v, float dt) {
 DriveActions PathTracker::step(const TrackedVehicle& v, float dt) {
   DriveActions out;
   if (curve_.empty()) return out;
-  progress_ =
-      located_ ? curve_.closestDistanceNear(v.position, progress_, kSearchWindow) : curve_.closestDistance(v.position);
+  if (located_) progress_ = curve_.closestDistanceNear(v.position, progress_, kSearchWindow);
+  // Placed somewhere else (a restart, a teleport): find the vehicle on the whole path.
+  if (!located_ || distance(curve_.pointAt(progress_), v.position) > kLost)
+    progress_ = curve_.closestDistance(v.position);
   located_ = true;
   passStops(v, dt);
   float speed = v.forwardSpeed;

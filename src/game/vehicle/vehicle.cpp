@@ -1,0 +1,153 @@
+#include "game/vehicle/vehicle.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/reflection.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/physics/vehicle_body.hpp"
+#include "game/vehicle/driver_input.hpp"
+
+namespace game::vehicle {
+
+using engine::physics::RigidBody;
+using engine::physics::VehicleBody;
+
+VehicleBody* Vehicle::body() const { return getComponent<VehicleBody>(); }
+
+float Vehicle::speed() const {
+  auto* b = body();
+  return b ? b->speed() : 0.0f;
+}
+
+bool Vehicle::frozen() const {
+  auto* rb = getComponent<RigidBody>();
+  return !rb || rb->isKinematic();
+}
+
+float Vehicle::wheelbase() const {
+  auto* b = body();
+  if (!b || b->wheels().empty()) return 1;
+  float front = b->wheels()[0].connection.z, rear = front;
+  for (const auto& w : b->wheels()) {
+    front = std::max(front, w.connection.z);
+    rear = std::min(rear, w.connection.z);
+  }
+  return std::max(front - rear, 1.0f);
+}
+
+TrackedVehicle Vehicle::tracked() const {
+  TrackedVehicle t;
+  t.position = transform().position();
+  t.forward = transform().forward();
+  t.forwardSpeed = speed();
+  t.steerLimit = steerLimit(spec, t.forwardSpeed);
+  t.wheelbase = wheelbase();
+  return t;
+}
+
+void Vehicle::fixedUpdate() {
+  VehicleBody* b = body();
+  if (!b || frozen()) return;
+  const float dt = engine::core::time().fixedDeltaTime();
+  last_ = playerControlled ? driverInput().playerActions(tracked(), dt) : DriveActions{};
+  DriveCommand c = drive(spec, gear_, b->speed(), last_);
+  gear_ = c.gear;
+  wheelAngle_ = approach(wheelAngle_, c.steerTarget, spec.steerSpeed, dt);
+  apply(c);
+}
+
+// The brake is shared out over the wheels and the handbrake over the wheels that do
+// not steer (the rear axle).
+void Vehicle::apply(const DriveCommand& c) {
+  VehicleBody& b = *body();
+  int wheels = b.wheelCount(), rear = 0;
+  for (const auto& w : b.wheels())
+    if (!w.steered) ++rear;
+  for (int i = 0; i < wheels; ++i) {
+    float brake = c.brakeForce / static_cast<float>(wheels);
+    if (!b.wheels()[static_cast<size_t>(i)].steered && rear > 0) brake += c.handbrakeForce / static_cast<float>(rear);
+    b.setBrake(i, brake);
+  }
+  b.drive(c.engineForce);
+  b.steer(wheelAngle_ * engine::core::kDegToRad);
+}
+
+void Vehicle::update() {
+  VehicleBody* b = body();
+  if (!b) return;
+  int n = std::min<int>(b->wheelCount(), static_cast<int>(wheelObjects.size()));
+  for (int i = 0; i < n; ++i) {
+    engine::core::GameObject* w = wheelObjects[static_cast<size_t>(i)];
+    if (!w) continue;
+    w->transform().setPosition(b->wheelPosition(i));
+    w->transform().setRotation(b->wheelRotation(i));
+  }
+}
+
+void Vehicle::onDisable() {
+  last_ = {};
+  wheelAngle_ = 0;
+  gear_ = Gear::Drive;
+}
+
+std::string Vehicle::validate() const {
+  if (std::string e = spec.validate(); !e.empty()) return e;
+  auto* b = body();
+  if (!b) return "the vehicle needs a VehicleBody on its object";
+  if (auto* rb = getComponent<RigidBody>(); !rb || !(rb->mass() > 0)) return "the vehicle's mass must be above 0";
+  if (b->wheelCount() == 0) return "the vehicle has no wheels";
+  bool steers = false, driven = false;
+  for (const auto& w : b->wheels()) {
+    steers = steers || w.steered;
+    driven = driven || w.driven;
+  }
+  if (!steers) return "the vehicle has no steered wheel";
+  if (!driven) return "the vehicle has no driven wheel";
+  if (wheelObjects.size() > static_cast<size_t>(b->wheelCount())) return "wheelObjects has more entries than wheels";
+  return {};
+}
+
+namespace {
+
+// A field of the driving model, kept in the component's spec.
+template <class M>
+engine::core::FieldInfo specField(std::string name, M DrivingSpec::*member) {
+  using Traits = engine::core::detail::FieldTraits<M>;
+  engine::core::FieldInfo f;
+  f.name = std::move(name);
+  f.kind = Traits::kind;
+  f.set = [member](engine::core::Component& c, const engine::core::FieldValue& v) {
+    Traits::set(static_cast<Vehicle&>(c).spec.*member, v);
+  };
+  f.get = [member](const engine::core::Component& c) {
+    engine::core::FieldValue v;
+    v.kind = Traits::kind;
+    Traits::get(static_cast<const Vehicle&>(c).spec.*member, v);
+    return v;
+  };
+  return f;
+}
+
+}  // namespace
+
+void registerVehicle() {
+  engine::core::registry()
+      .add<Vehicle>("Vehicle")
+      .field("playerControlled", &Vehicle::playerControlled)
+      .field("wheelObjects", &Vehicle::wheelObjects)
+      .field(specField("maxEngineForce", &DrivingSpec::maxEngineForce))
+      .field(specField("torqueCurve", &DrivingSpec::torqueCurve))
+      .field(specField("topSpeed", &DrivingSpec::topSpeed))
+      .field(specField("reverseTopSpeed", &DrivingSpec::reverseTopSpeed))
+      .field(specField("brakeForce", &DrivingSpec::brakeForce))
+      .field(specField("handbrakeForce", &DrivingSpec::handbrakeForce))
+      .field(specField("engineBrakeForce", &DrivingSpec::engineBrakeForce))
+      .field(specField("maxSteerAngle", &DrivingSpec::maxSteerAngle))
+      .field(specField("highSpeedSteerAngle", &DrivingSpec::highSpeedSteerAngle))
+      .field(specField("steerSpeed", &DrivingSpec::steerSpeed))
+      .field(specField("reverseEngageSpeed", &DrivingSpec::reverseEngageSpeed));
+}
+
+}  // namespace game::vehicle
