@@ -1,12 +1,57 @@
+// The simulated advertising service: how long interstitials take to load, and what
+// the game asked of it (banner corners, interstitials shown and requested).
+#include <optional>
+#include <string>
+
+#include "engine/core/runtime.hpp"
 #include "engine/scenario/areas.hpp"
+#include "engine/services/ad_service.hpp"
 #include "engine/services/fresh_run.hpp"
 
 namespace engine::scenario {
 
+namespace {
+
+services::AdService& adverts(Context& ctx) { return ctx.runtime().service<services::AdService>(); }
+
+// ads interstitial-load S|never
+void ads(Context& ctx, const Args& a) {
+  a.expectCount(2, 2);
+  a.choice(0, {"interstitial-load"});
+  std::optional<double> seconds;
+  if (a.word(1) != "never") {
+    seconds = a.real(1);
+    if (*seconds < 0) a.fail("S must be 0 or more seconds, or never, got " + a.word(1));
+  }
+  adverts(ctx).setInterstitialLoadTime(seconds);
+}
+
+// expect banner TL|TR|BL|BR visible|hidden
+Check banner(Context& ctx, const Args& a) {
+  a.expectCount(2, 2);
+  auto corner = static_cast<services::Corner>(a.choice(0, {"TL", "TR", "BL", "BR"}));
+  bool visible = a.choice(1, {"hidden", "visible"}) == 1;
+  bool got = adverts(ctx).bannerVisible(corner);
+  auto state = [](bool v) { return v ? "visible" : "hidden"; };
+  return {got == visible, "banner " + a.word(0) + " " + state(visible), state(got)};
+}
+
+Check count(const Args& a, const std::string& what, int got) {
+  a.expectCount(1, 1);
+  return checkNumber(what, a.integer(0), got, 0);
+}
+
+}  // namespace
+
 void registerAdsCommands(CommandTable& table) {
-  table.addUnavailable("ads");
-  for (const char* name : {"banner", "interstitials-shown", "interstitial-requests"})
-    table.addUnavailableExpectation(name);
+  table.add("ads", ads);
+  table.addExpectation("banner", banner);
+  table.addExpectation("interstitials-shown", [](Context& ctx, const Args& a) {
+    return count(a, "interstitials shown", adverts(ctx).interstitialsShown());
+  });
+  table.addExpectation("interstitial-requests", [](Context& ctx, const Args& a) {
+    return count(a, "interstitial requests", adverts(ctx).interstitialRequests());
+  });
   table.addFreshRun([](core::Runtime& rt) { services::prepareScenarioRun(rt); });
 }
 

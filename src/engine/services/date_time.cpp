@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace engine::services {
 
@@ -35,6 +36,29 @@ std::optional<DateTime> DateTime::make(int year, int month, int day, int hour, i
   std::int64_t dayCount = sys_days{date}.time_since_epoch().count();
   std::int64_t inDay = ((hour * 60LL + minute) * 60 + second) * TimeSpan::kMicrosPerSecond + micros;
   return DateTime(dayCount * kMicrosPerDay + inDay);
+}
+
+std::optional<DateTime> DateTime::parseIso(std::string_view text) {
+  // Digits at fixed places, separators between them.
+  constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != kShape.size()) return std::nullopt;
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+  }
+  auto field = [&](size_t at, size_t n) {
+    int v = 0;
+    for (size_t i = at; i < at + n; ++i) v = v * 10 + (text[i] - '0');
+    return v;
+  };
+  return make(field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2));
+}
+
+std::string DateTime::iso() const {
+  Civil c = civil();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
+  return buf;
 }
 
 DateTime::Civil DateTime::civil() const {

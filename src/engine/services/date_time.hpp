@@ -5,6 +5,8 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine::services {
 
@@ -45,6 +47,9 @@ class DateTime {
   static std::optional<DateTime> make(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                                       int micros = 0);
   static constexpr DateTime fromMicros(std::int64_t us) { return DateTime(us); }
+  // "YYYY-MM-DD HH:MM:SS", the form tools and scenario files write; nothing otherwise.
+  static std::optional<DateTime> parseIso(std::string_view text);
+  std::string iso() const;
   // Microseconds since midnight of 1 January 1970 on the same local calendar.
   constexpr std::int64_t micros() const { return micros_; }
 

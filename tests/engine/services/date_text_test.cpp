@@ -93,6 +93,14 @@ TEST(DateText, CultureComesFromTheDeviceLocale) {
   EXPECT_EQ(deviceCulture(), Culture::EnUS);
 }
 
+TEST(DateText, TheToolsFormReadsOnlyValidMoments) {
+  EXPECT_EQ(DateTime::parseIso("2026-01-01 12:00:00"), at(2026, 1, 1, 12, 0, 0));
+  EXPECT_EQ(at(2026, 2, 3, 4, 5, 6).iso(), "2026-02-03 04:05:06");
+  for (const char* bad : {"2026-1-01 12:00:00", "2026-02-29 12:00:00", "2026-01-01T12:00:00", "2026-01-01 12:00",
+                          "2026-01-01 12:60:00", "2026-01-01 12:00:00 "})
+    EXPECT_EQ(DateTime::parseIso(bad), std::nullopt) << bad;
+}
+
 TEST(TimeSpan, ComponentsOfADifference) {
   DateTime claimed = at(2026, 1, 1, 10, 0, 0);
   DateTime due = claimed.addMinutes(1440);
