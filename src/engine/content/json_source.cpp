@@ -1,0 +1,117 @@
+#include "engine/content/detail/json_source.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine::content::detail {
+
+namespace {
+
+struct TooDeep {};
+
+std::string escapeKey(std::string_view key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string lineAndColumn(std::string_view text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] parse error at line
+// 1, column 5: "; the part after the last ": " says what was wrong.
+std::string parseReason(const std::string& message) {
+  std::size_t colon = message.rfind(": ");
+  return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+}  // namespace
+
+std::string childPath(const std::string& parent, std::string_view key) { return parent + "/" + escapeKey(key); }
+
+std::string childPath(const std::string& parent, std::size_t index) { return parent + "/" + std::to_string(index); }
+
+std::string readBounded(const std::filesystem::path& file, const Limits& limits) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw ContentFault{"", "cannot be read (" + ec.message() + ")"};
+  if (size > limits.maxBytes)
+    throw ContentFault{"", "the file is " + std::to_string(size) + " bytes, more than the limit of " +
+                               std::to_string(limits.maxBytes)};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentFault{"", "cannot be opened"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Json parseBounded(std::string_view text, const Limits& limits) {
+  if (text.size() > limits.maxBytes)
+    throw ContentFault{"", "the text is " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                               std::to_string(limits.maxBytes)};
+  auto guard = [&](int depth, Json::parse_event_t event, Json&) {
+    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+        depth >= limits.maxDepth)
+      throw TooDeep{};
+    return true;
+  };
+  try {
+    return Json::parse(text.begin(), text.end(), guard);
+  } catch (const TooDeep&) {
+    throw ContentFault{"", "nested deeper than " + std::to_string(limits.maxDepth) + " levels"};
+  } catch (const Json::parse_error& e) {
+    std::string where = lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
+    bool truncated = e.byte >= text.size();
+    throw ContentFault{"", std::string(truncated ? "truncated JSON" : "not valid JSON") + " at " + where + ": " +
+                               parseReason(e.what())};
+  }
+}
+
+std::string describe(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return value.get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+      return "the number " + value.dump();
+    case Json::value_t::string: {
+      std::string s = value.get<std::string>();
+      if (s.size() > 40) s = s.substr(0, 40) + "...";
+      return "the text \"" + s + "\"";
+    }
+    case Json::value_t::array:
+      return "a list of " + std::to_string(value.size());
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "an unusable value";
+  }
+}
+
+std::string faultText(const std::string& file, const ContentFault& fault) {
+  if (fault.where.empty()) return file + ": " + fault.what;
+  return file + ": " + fault.where + ": " + fault.what;
+}
+
+}  // namespace engine::content::detail
