@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/services/path_follower.hpp"
+#include "game/vehicle/chase_camera.hpp"
+#include "game/vehicle/reference_path.hpp"
+#include "game/vehicle/traffic_car.hpp"
+#include "vehicle_fixture.hpp"
+
+using namespace vehicletest;
+
+namespace {
+
+// What a stop's volume does in a level: freeze the bus and hide the driving controls.
+struct StopVolume : engine::core::Component {
+  GameObject* controls = nullptr;
+  int entered = 0;
+  void onTriggerEnter(GameObject& other) override {
+    for (GameObject* o = &other; o; o = o->parent())
+      if (o->compareTag("Player")) {
+        ++entered;
+        controls->setActive(false);
+        o->getComponent<engine::physics::RigidBody>()->setKinematic(true);
+        return;
+      }
+  }
+};
+
+class Autopilot : public VehicleTest {
+ protected:
+  game::vehicle::ReferencePath* path = nullptr;
+  StopVolume* stop = nullptr;
+
+  void SetUp() override {
+    VehicleTest::SetUp();
+    GameObject& p = scene->createObject("ReferencePath");
+    path = &p.addComponent<game::vehicle::ReferencePath>();
+    path->points = {{0, 0, 0}, {0, 0, 40}, {15, 0, 60}, {35, 0, 60}};
+    path->stops = {{0, 0, 30}};
+    GameObject& volume = scene->createObject("pick");
+    volume.transform().setPosition({0, 1.5f, 30});
+    auto& box = volume.addComponent<engine::physics::BoxCollider>();
+    box.setSize({6, 3, 4});
+    box.setTrigger(true);
+    stop = &volume.addComponent<StopVolume>();
+    stop->controls = canvasObject;
+  }
+};
+
+}  // namespace
+
+TEST_F(Autopilot, DrivesTheCourseWaitingAtTheStopWhileTheControlsAreHidden) {
+  start();
+  driver().setAutopilot(true);
+  seconds(40);
+  ASSERT_EQ(stop->entered, 1);
+  EXPECT_FALSE(canvasObject->activeSelf());
+  // The bar fills and the bus is free, but with the controls hidden it stays put.
+  body->setKinematic(false);
+  Vec3 waiting = position();
+  seconds(4);
+  EXPECT_LT(distance(position(), waiting), 0.3f);
+  EXPECT_LT(std::fabs(position().z - 30), 3);
+
+  canvasObject->setActive(true);
+  for (int i = 0; i < 60 * 60 && !driver().tracker()->finished(); ++i) frames(1);
+  ASSERT_TRUE(driver().tracker()->finished());
+  EXPECT_LT(distance(position(), {35, position().y, 60}), 2.5f);
+  EXPECT_EQ(stop->entered, 1);
+}
+
+TEST_F(Autopilot, OffGivesTheWheelBackToThePlayer) {
+  start();
+  driver().setAutopilot(true);
+  seconds(3);
+  EXPECT_GT(vehicle->speed(), 1);
+  driver().setAutopilot(false);
+  seconds(6);
+  EXPECT_LT(std::fabs(vehicle->speed()), 0.5f);
+}
+
+namespace {
+
+class Traffic : public VehicleTest {
+ protected:
+  GameObject* car = nullptr;
+  game::vehicle::TrafficCar* traffic = nullptr;
+  GameObject* obstacle = nullptr;
+
+  void SetUp() override {
+    VehicleTest::SetUp();
+    bus->transform().setPosition({-30, 0.1f, 0});
+    car = &scene->createObject("Car");
+    auto& rb = car->addComponent<engine::physics::RigidBody>();
+    rb.setMass(1200);
+    rb.setKinematic(true);
+    auto& box = car->addComponent<engine::physics::BoxCollider>();
+    box.setSize({1.8f, 1.4f, 4.4f});
+    box.setCenter({0, 0.9f, 0});
+    auto& f = car->addComponent<engine::services::PathFollower>();
+    f.points = {{10, 0, 0}, {10, 0, 200}};
+    traffic = &car->addComponent<game::vehicle::TrafficCar>();
+    obstacle = &scene->createObject("Crate");
+    obstacle->transform().setPosition({10, 0, 50});
+    auto& orb = obstacle->addComponent<engine::physics::RigidBody>();
+    orb.setKinematic(true);
+    auto& ob = obstacle->addComponent<engine::physics::BoxCollider>();
+    ob.setSize({2, 2, 2});
+    ob.setCenter({0, 1, 0});
+  }
+};
+
+}  // namespace
+
+TEST_F(Traffic, SlowsAndStopsBehindAnObstacleThenGoesOnWhenItIsGone) {
+  start();
+  EXPECT_EQ(car->tag, "TrafficCar");
+  seconds(3);
+  EXPECT_NEAR(traffic->speed(), traffic->cruiseSpeed, 0.1f);
+  seconds(12);
+  EXPECT_EQ(traffic->speed(), 0);
+  float front = car->transform().position().z + traffic->frontOffset;
+  float gap = (50 - 1) - front;
+  EXPECT_GT(gap, traffic->stopGap - 0.6f);
+  EXPECT_LT(gap, traffic->stopGap + 1.0f);
+
+  obstacle->setActive(false);
+  seconds(3);
+  EXPECT_GT(traffic->speed(), 3);
+}
+
+TEST_F(Traffic, StopsForThePlayersBusAcrossItsLane) {
+  bus->transform().setPosition({10, 0.1f, 30});
+  bus->transform().setRotation(engine::core::Quat::yaw(90));
+  obstacle->setActive(false);
+  start();
+  seconds(12);
+  EXPECT_EQ(traffic->speed(), 0);
+  EXPECT_LT(car->transform().position().z, 30 - 1.25f - traffic->frontOffset);
+}
+
+TEST_F(VehicleTest, ChaseCameraSitsBehindAndAboveAndStaysInFrontOfWalls) {
+  GameObject& cam = scene->createObject("RigCamera");
+  auto& chase = cam.addComponent<game::vehicle::ChaseCamera>();
+  chase.target = bus;
+  start();
+  Vec3 p = cam.transform().position();
+  EXPECT_NEAR(p.z, position().z - chase.distance, 0.5f);
+  EXPECT_NEAR(p.y, position().y + chase.height, 0.5f);
+  EXPECT_GT(dot(cam.transform().forward(), Vec3{0, 0, 1}), 0.8f);
+
+  GameObject& wall = scene->createObject("Wall");
+  wall.transform().setPosition({0, 3, -7});
+  wall.addComponent<engine::physics::BoxCollider>().setSize({20, 8, 0.5f});
+  seconds(1);
+  EXPECT_GT(cam.transform().position().z, -7 + 0.25f);
+}

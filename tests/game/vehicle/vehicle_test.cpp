@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "vehicle_fixture.hpp"
+
+using namespace vehicletest;
+using engine::input::Key;
+using game::vehicle::Gear;
+
+namespace {
+
+enum class Pedal { Gas, Brake, Right };
+
+// One way of driving: how a pedal or the right turn is pressed and let go.
+struct Source {
+  std::string name;
+  int scheme;
+  std::function<void(VehicleTest&, Pedal, bool)> set;
+};
+
+int touchId(Pedal p) { return p == Pedal::Gas ? 0 : p == Pedal::Brake ? 1 : 2; }
+Vec2 buttonAt(Pedal p) { return p == Pedal::Gas ? kGasAt : p == Pedal::Brake ? kBrakeAt : kRightAt; }
+
+void touchButton(VehicleTest& t, Pedal p, bool down) {
+  if (down)
+    t.in().pointerDown(touchId(p), buttonAt(p));
+  else
+    t.in().pointerUp(touchId(p));
+}
+
+void keyboard(VehicleTest& t, Pedal p, bool down) {
+  Key k = p == Pedal::Gas ? Key::Up : p == Pedal::Brake ? Key::Down : Key::D;
+  if (down)
+    t.in().keyDown(k);
+  else
+    t.in().keyUp(k);
+}
+
+void tilt(VehicleTest& t, Pedal p, bool down) {
+  if (p != Pedal::Right) return touchButton(t, p, down);
+  t.in().setTilt(down ? 0.9f : 0);
+}
+
+// Takes the wheel at its top and turns it half a turn clockwise, a frame per step.
+void wheel(VehicleTest& t, Pedal p, bool down) {
+  if (p != Pedal::Right) return touchButton(t, p, down);
+  const float r = kWheelSize * 0.4f;
+  if (!down) {
+    t.in().pointerUp(5);
+    return;
+  }
+  t.in().pointerDown(5, kWheelAt + Vec2{0, r});
+  t.frames(1);
+  for (int deg = 15; deg <= 180; deg += 15) {
+    float a = (90.0f - static_cast<float>(deg)) * engine::core::kDegToRad;
+    t.in().pointerMove(5, kWheelAt + Vec2{std::cos(a) * r, std::sin(a) * r});
+    t.frames(1);
+  }
+}
+
+class DrivingSchemes : public VehicleTest, public ::testing::WithParamInterface<Source> {};
+
+}  // namespace
+
+TEST_P(DrivingSchemes, AcceleratesBrakesReversesAndTurns) {
+  const Source& s = GetParam();
+  ASSERT_TRUE(game::vehicle::selectSteeringScheme(s.scheme));
+  start();
+  seconds(1);  // settle on the springs
+  Vec3 start0 = position();
+
+  s.set(*this, Pedal::Gas, true);
+  seconds(4);
+  EXPECT_GT(vehicle->speed(), 3) << s.name;
+  EXPECT_GT(position().z - start0.z, 5) << s.name;
+  EXPECT_NEAR(position().x, start0.x, 0.3f) << s.name;
+
+  s.set(*this, Pedal::Gas, false);
+  s.set(*this, Pedal::Brake, true);
+  seconds(2.5);
+  EXPECT_LT(std::fabs(vehicle->speed()), 0.7f) << s.name;
+  float stoppedAt = position().z;
+
+  seconds(4);  // held at a standstill, the brake engages reverse
+  EXPECT_EQ(vehicle->gear(), Gear::Reverse) << s.name;
+  EXPECT_LT(vehicle->speed(), -0.5f) << s.name;
+  EXPECT_LT(position().z, stoppedAt - 1) << s.name;
+
+  s.set(*this, Pedal::Brake, false);
+  seconds(2);
+  s.set(*this, Pedal::Gas, true);
+  s.set(*this, Pedal::Right, true);
+  seconds(5);
+  EXPECT_EQ(vehicle->gear(), Gear::Drive) << s.name;
+  EXPECT_GT(vehicle->wheelAngle(), 5) << s.name;
+  float y = yaw();
+  EXPECT_GT(y, 20) << s.name;
+  EXPECT_LT(y, 200) << s.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySource, DrivingSchemes,
+                         ::testing::Values(Source{"keyboard", game::vehicle::kTouchButtons, keyboard},
+                                           Source{"touch buttons", game::vehicle::kTouchButtons, touchButton},
+                                           Source{"tilt", game::vehicle::kTilt, tilt},
+                                           Source{"steering wheel", game::vehicle::kSteeringWheel, wheel}),
+                         [](const auto& param) {
+                           std::string n = param.param.name;
+                           for (char& c : n)
+                             if (c == ' ') c = '_';
+                           return n;
+                         });
+
+TEST_F(VehicleTest, FrozenVehicleIgnoresInput) {
+  start();
+  seconds(1);
+  body->setKinematic(true);
+  Vec3 held = position();
+  in().keyDown(Key::Up);
+  driver().hold(game::vehicle::DriveActions::fromPedal(1, 1));
+  seconds(3);
+  EXPECT_LT(distance(position(), held), 1e-3f);
+  EXPECT_EQ(vehicle->wheelAngle(), 0);
+  body->setKinematic(false);
+  seconds(3);
+  EXPECT_GT(distance(position(), held), 2);
+}
+
+TEST_F(VehicleTest, HiddenControlsTakeTheOnScreenControlsAway) {
+  start();
+  seconds(1);
+  in().pointerDown(0, kGasAt);
+  frames(1);
+  canvasObject->setActive(false);
+  seconds(3);
+  EXPECT_LT(std::fabs(vehicle->speed()), 0.2f);
+  canvasObject->setActive(true);
+  in().pointerUp(0);
+  frames(1);
+  in().pointerDown(0, kGasAt);
+  seconds(3);
+  EXPECT_GT(vehicle->speed(), 2);
+}
+
+TEST_F(VehicleTest, TheSchemeShowsItsOwnSteeringControls) {
+  start();
+  struct Case {
+    int scheme;
+    bool buttons, wheel;
+  } cases[] = {{0, true, false}, {1, false, false}, {2, false, true}};
+  for (const Case& c : cases) {
+    game::vehicle::selectSteeringScheme(c.scheme);
+    frames(1);
+    EXPECT_EQ(controls->steerLeft->gameObject().activeSelf(), c.buttons) << c.scheme;
+    EXPECT_EQ(controls->wheel->gameObject().activeSelf(), c.wheel) << c.scheme;
+  }
+  EXPECT_FALSE(game::vehicle::selectSteeringScheme(3));
+  EXPECT_EQ(game::vehicle::steeringScheme(), 2);
+}
+
+TEST_F(VehicleTest, ReleasedWheelSpringsBack) {
+  game::vehicle::selectSteeringScheme(game::vehicle::kSteeringWheel);
+  start();
+  wheel(*this, Pedal::Right, true);
+  EXPECT_NEAR(controls->wheel->angle(), 180, 1);
+  EXPECT_GT(controls->actions().steer, 0.6f);
+  wheel(*this, Pedal::Right, false);
+  seconds(0.6);
+  EXPECT_EQ(controls->wheel->angle(), 0);
+  EXPECT_EQ(controls->actions().steer, 0);
+}
+
+namespace {
+
+// A fixture outside a test, so one test can make two runs.
+class Run : public VehicleTest {
+ public:
+  void TestBody() override {}
+};
+
+std::vector<Vec3> scriptedRun() {
+  Run t;
+  t.SetUp();
+  t.start();
+  std::vector<Vec3> trace;
+  const float script[][2] = {{1, 0}, {1, 0.6f}, {0.4f, -1}, {-1, 0}, {-1, 0.3f}, {1, 1}};
+  for (auto& step : script) {
+    t.driver().hold(game::vehicle::DriveActions::fromPedal(step[0], step[1]));
+    t.seconds(1.5);
+    trace.push_back(t.position());
+  }
+  return trace;
+}
+
+}  // namespace
+
+TEST(VehicleRuns, SameInputsGiveTheSamePositions) {
+  std::vector<Vec3> a = scriptedRun();
+  std::vector<Vec3> b = scriptedRun();
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "step " << i;
+  EXPECT_GT(distance(a.front(), a.back()), 3);
+}
