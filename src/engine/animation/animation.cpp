@@ -31,6 +31,16 @@ float Animation::phase() const {
   return linear * linear * (3 - 2 * linear);
 }
 
+void Animation::play() {
+  if (isActiveAndEnabled()) {
+    // Playing already: back to the start from the pose it started from.
+    time_ = 0;
+    apply();
+    return;
+  }
+  setEnabled(true);
+}
+
 void Animation::onEnable() {
   time_ = 0;
   basePosition_ = transform().localPosition();

@@ -28,6 +28,11 @@ class Animation : public core::Component {
   float degreesPerSecond = 90;
   core::Vec3 offset{};
 
+  // Enables the animation, from the start even when it was already playing.
+  void play();
+  // Disables it where it stands.
+  void stop() { setEnabled(false); }
+
   // Seconds since it was last enabled.
   float time() const { return time_; }
   // True while enabled, active and not past the end of a one-shot clip.

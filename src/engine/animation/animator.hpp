@@ -24,6 +24,9 @@ class Animator : public core::Component {
   // False for an undeclared parameter.
   bool getBool(std::string_view name) const;
   bool hasParameter(std::string_view name) const;
+  // For button bindings, which pass one argument: the parameter's name.
+  void setBoolTrue(const std::string& name) { setBool(name, true); }
+  void setBoolFalse(const std::string& name) { setBool(name, false); }
   // Adds a parameter (false) unless it exists.
   void declare(std::string_view name);
 

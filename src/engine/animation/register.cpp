@@ -9,7 +9,9 @@ void registerComponents() {
       .field("parameters", &Animator::parameters)
       .field("defaults", &Animator::defaults)
       .field("speed", &Animator::speed)
-      .field("unscaledTime", &Animator::unscaledTime);
+      .field("unscaledTime", &Animator::unscaledTime)
+      .op("SetBoolTrue", &Animator::setBoolTrue)
+      .op("SetBoolFalse", &Animator::setBoolFalse);
   r.add<AnimatorTween>("AnimatorTween")
       .field("animator", &AnimatorTween::animator)
       .field("parameter", &AnimatorTween::parameter)
@@ -32,7 +34,9 @@ void registerComponents() {
       .field("to", &Animation::to)
       .field("axis", &Animation::axis)
       .field("degreesPerSecond", &Animation::degreesPerSecond)
-      .field("offset", &Animation::offset);
+      .field("offset", &Animation::offset)
+      .op("Play", &Animation::play)
+      .op("Stop", &Animation::stop);
 }
 
 }  // namespace engine::animation

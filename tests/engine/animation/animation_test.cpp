@@ -112,3 +112,22 @@ TEST(Animation, SceneFileFaultsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bar, PlayEnablesAndRestartsStopHolds) {
+  anim->play();
+  EXPECT_TRUE(anim->enabled());
+  frames(60);
+  anim->play();
+  EXPECT_EQ(anim->time(), 0);
+  EXPECT_EQ(image->fillAmount(), 0);
+  frames(30);
+  anim->stop();
+  const float held = image->fillAmount();
+  frames(30);
+  EXPECT_FALSE(anim->enabled());
+  EXPECT_EQ(image->fillAmount(), held);
+}
+
+}  // namespace
