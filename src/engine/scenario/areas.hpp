@@ -9,6 +9,9 @@ namespace engine::scenario {
 // Loading, frames, waits, stored settings, run-wide fields, objects, the log, time,
 // application events (core_commands.cpp).
 void registerCoreCommands(CommandTable& table);
+// Scenes, objects, stored settings, run-wide fields, time and the log
+// (core_expectations.cpp).
+void registerCoreExpectations(CommandTable& table);
 // Pointer, keys, tilt, widgets and immediate-mode labels (ui_commands.cpp).
 void registerUiCommands(CommandTable& table);
 // Listener, sources, animators, animations and fog (audio_commands.cpp).

@@ -41,6 +41,7 @@ CommandTable& commands() {
   static CommandTable table = [] {
     CommandTable t;
     registerCoreCommands(t);
+    registerCoreExpectations(t);
     registerGameCommandSlots(t);
     registerUiCommands(t);
     registerAudioCommands(t);

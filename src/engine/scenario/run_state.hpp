@@ -1,0 +1,36 @@
+// What the runner keeps for the file being played, as a service of its runtime so a
+// fresh run starts without it: the content folder and a scene that failed to load.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/content/content.hpp"
+#include "engine/core/service.hpp"
+
+namespace engine::core {
+class Runtime;
+}
+
+namespace engine::scenario {
+
+class RunState : public core::Service {
+ public:
+  // Points the run's scene manager at DIR; a missing or malformed build list is kept
+  // as the reason a later `load` cannot be done.
+  void useContent(core::Runtime& rt, const std::filesystem::path& dir);
+  const std::optional<content::ContentFolder>& content() const { return content_; }
+  const std::string& contentError() const { return contentError_; }
+
+  // A scene file that failed to load during the last frame (the reason, with its file
+  // and JSON path); taking it clears it.
+  std::string takeLoadFailure();
+
+ private:
+  std::optional<content::ContentFolder> content_;
+  std::string contentError_;
+  std::string loadFailure_;
+};
+
+}  // namespace engine::scenario

@@ -1,0 +1,50 @@
+// The scenario runner: plays scenario files headless against a content folder and
+// reports, exactly as the scenario contract says: one line per failed expectation,
+// "FILE:LINE: expected ..., got ...", and a closing "N passed, N failed".
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::core {
+class Runtime;
+}
+
+namespace engine::scenario {
+
+struct RunOptions {
+  // Stored settings kept in this folder; empty gives every file a fresh in-memory store.
+  std::filesystem::path dataDir;
+  // Where build.json and scenes/ are, unless a file says `content DIR` first.
+  std::filesystem::path contentDir = "content";
+  // Start-up of each file's fresh runtime before the areas' own (the back ends the
+  // game installs).
+  std::function<void(core::Runtime&)> setUp;
+};
+
+struct RunResult {
+  int passed = 0;
+  int failed = 0;
+  bool stopped = false;  // a file could not be run
+  // 0 when everything held, 1 when an expectation failed, 2 when a file could not run.
+  int exitCode() const { return stopped ? 2 : failed > 0 ? 1 : 0; }
+};
+
+// Plays every file in order, each in a fresh run of the game. Failures and the summary
+// go to OUT, the reasons a file could not be run to ERR.
+RunResult runFiles(const std::vector<std::string>& files, const RunOptions& options, std::ostream& out,
+                   std::ostream& err);
+
+// Plays one file's text; NAME is how reports name it.
+RunResult runText(std::string_view text, const std::string& name, const RunOptions& options, std::ostream& out,
+                  std::ostream& err);
+
+// Splits a line into words: blanks separate, `#` starts a comment, "..." holds blanks
+// with \" and \\ inside. Returns false with ERROR for an unclosed quote or a bad escape.
+bool splitWords(std::string_view line, std::vector<std::string>& words, std::string& error);
+
+}  // namespace engine::scenario
