@@ -1,0 +1,489 @@
+#!/usr/bin/env python3
+"""Builds the passenger transport scene "gameScene" from content/levels/transport.json.
+
+Usage: gen_transport.py LEVELS.json OUT.json
+
+Each level is a few lines in the description file (its route, where the stops and the
+bay are, obstacles, traffic and dead ends); this tool lays the roads, buildings, stops,
+volumes, stage objects, props, traffic and the autopilot's reference path, and wires the
+level controller, the five vehicles and the HUD. A description that cannot be built
+(a stop past the route's end, a bay that does not fit) stops the build with the level's
+number and the fault.
+"""
+
+import json
+import math
+import sys
+
+from route import Route, polyline_length, rounded, right_of
+from scene_ir import Call, Obj, Ref, SetActive, emit, write
+from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
+import hud
+
+LEVEL_SPACING = 1200.0  # metres between the levels' origins along +X
+LANE = 1.75  # the right lane's centre from the road's centre
+PAVEMENT_EDGE = 6.8  # road half width with kerb and pavement
+BACK_STREET = 40.0  # the traffic's return street, left of the route
+START_AHEAD = 12.0  # the bus starts this far along the route
+
+
+class LevelError(Exception):
+    pass
+
+
+def v3(x, y, z):
+    return [float(x), float(y), float(z)]
+
+
+def at(p, y=0.0):
+    return (p[0], y, p[1])
+
+
+class LevelBuilder:
+    def __init__(self, desc, road_width, origin_x):
+        self.n = desc["n"]
+        self.desc = desc
+        self.road_width = road_width
+        self.ox = origin_x
+        corners = [(x + origin_x, z) for x, z in desc["route"]]
+        try:
+            self.route = Route(corners)
+        except ValueError as e:
+            raise LevelError(f"level {self.n}: {e}")
+        self.check()
+
+    def fail(self, message):
+        raise LevelError(f"level {self.n}: {message}")
+
+    def check(self):
+        d = self.desc
+        for key in ("pick", "drop", "bay"):
+            if key not in d:
+                self.fail(f"the description has no {key!r} target")
+        if not (START_AHEAD + 20 <= d["pick"] < d["drop"] - 30):
+            self.fail("the pick-up must lie after the start and well before the drop-off")
+        if d["drop"] > self.route.length - 40:
+            self.fail("the drop-off must lie at least 40 m before the route's end, where the bay is")
+        bay = d["bay"]
+        if bay.get("side") != "right":
+            self.fail("the bay can only lie on the right of the road")
+        if not (3.2 <= bay["width"] <= 6.0) or not (14.0 <= bay["length"] <= 24.0):
+            self.fail("the bay is too small for a bus or too large for the pavement")
+        for s in self.route.corner_distances():
+            if abs(s - d["pick"]) < 25 or abs(s - d["drop"]) < 25:
+                self.fail("a stop must not lie within 25 m of a corner")
+        last = self.route.starts[-2]
+        if self.route.length - last < 45:
+            self.fail("the bay is unreachable: the route's last straight is shorter than 45 m")
+
+    # --- content ---------------------------------------------------------------------
+
+    def build(self, scene):
+        self.scene = scene
+        root = Obj(f"Level{self.n}", active=False)
+        self.root = root
+        env = root.add(Obj("Roads"))
+        self.roads(env)
+        self.buildings(root.add(Obj("Buildings")))
+        self.obstacles(root.add(Obj("Obstacles")))
+        self.dead_ends(root.add(Obj("DeadEnds")))
+        self.traffic(root.add(Obj("Traffic")))
+        self.stops(root)
+        self.reference_path(root)
+        return root
+
+    def roads(self, parent):
+        r = self.route
+        half_junction = PAVEMENT_EDGE
+        ends = [0.0] + r.corner_distances() + [r.length]
+        for i in range(len(ends) - 1):
+            a = ends[i] + (half_junction if i > 0 else -30.0)
+            b = ends[i + 1] - (half_junction if i < len(ends) - 2 else -40.0)
+            self.tile_road(parent, f"Segment{i}", a, b, lambda s: r.point(s), r.yaw(ends[i] + 0.1))
+        for k, s in enumerate(r.corner_distances(), start=1):
+            p = r.point(s)
+            parent.add(Obj(f"Junction{k}", pos=at(p), yaw=r.yaw(s - 1)).comp("MeshRenderer", mesh="road_junction",
+                                                                               material="art_world"))
+        ground = parent.add(Obj("Grass", pos=(self.ox, 0, 150), scale=(4, 1, 4)))
+        ground.comp("MeshRenderer", mesh="ground_grass", material="art_grass")
+
+    def tile_road(self, parent, name, a, b, point, yaw):
+        seg = parent.add(Obj(name))
+        count = max(1, int(round((b - a) / 10.0)))
+        step = (b - a) / count
+        for i in range(count):
+            s = a + step * (i + 0.5)
+            seg.add(Obj(f"Piece{i}", pos=at(point(s)), yaw=yaw, scale=(1, 1, step / 10.0))
+                    .comp("MeshRenderer", mesh="road_straight", material="art_world"))
+
+    def keep_clear(self):
+        d = self.desc
+        zones = [(d["pick"], 14), (d["drop"], 14), (self.route.length, 30), (0, 20)]
+        zones += [(s, 20) for s in self.route.corner_distances()]
+        return zones
+
+    def buildings(self, parent):
+        r = self.route
+        seed = self.n * 7919
+        clear = self.keep_clear()
+        count = 0
+        for side in (1.0, -1.0):
+            s = -10.0
+            while s < r.length + 20:
+                seed = (seed * 1103515245 + 12345) % 2147483648
+                near = any(abs(s - c) < w for c, w in clear)
+                if not near:
+                    storeys = (2, 4, 6)[seed % 3]
+                    variant = (seed // 3) % 3
+                    lateral = side * (PAVEMENT_EDGE + 8.5)
+                    p = r.point(s, lateral)
+                    yaw = (r.yaw(s) + (270 if side > 0 else 90)) % 360
+                    b = parent.add(Obj(f"Building{count}", pos=at(p), yaw=yaw))
+                    b.comp("MeshRenderer", mesh=f"building_{storeys}_{variant}", material="art_world")
+                    b.comp("BoxCollider", size=v3(12, storeys * 3.2, 12), center=v3(0, storeys * 1.6, 0))
+                    count += 1
+                elif seed % 2 == 0:
+                    p = r.point(s, side * (PAVEMENT_EDGE + 3.0))
+                    parent.add(Obj(f"Tree{count}", pos=at(p))).comp(
+                        "MeshRenderer", mesh=("tree_round", "tree_pine")[seed % 4 // 2], material="art_world")
+                    count += 1
+                s += 16.0
+
+    def obstacles(self, parent):
+        for i, (s, lateral, kind) in enumerate(self.desc.get("obstacles", [])):
+            if not (0 < s < self.route.length):
+                self.fail(f"obstacle {i} lies off the route")
+            p = self.route.point(s, lateral)
+            o = parent.add(Obj(f"Cone{i}" if kind == "cone" else f"Barrel{i}", tag="damage", pos=at(p),
+                               yaw=self.route.yaw(s)))
+            o.comp("MeshRenderer", mesh="traffic_cone", material="art_world")
+            o.comp("BoxCollider", size=v3(0.55, 0.8, 0.55), center=v3(0, 0.4, 0))
+
+    def dead_ends(self, parent):
+        r = self.route
+        ends = []
+        for i, (s, kind) in enumerate(self.desc.get("fail", [])):
+            if kind == "behind":
+                ends.append((f"Behind{i}", s, r.yaw(0)))
+            elif kind == "straight":
+                k = min(range(len(r.corner_distances())), key=lambda j: abs(r.corner_distances()[j] - s))
+                corner = r.corner_distances()[k]
+                d = r.dirs[k]
+                base = r.corners[k + 1]
+                stub = parent.add(Obj(f"Stub{i}"))
+                yaw = r.yaw(corner - 1)
+                for j in range(2):
+                    p = (base[0] + d[0] * (PAVEMENT_EDGE + 5 + 10 * j), base[1] + d[1] * (PAVEMENT_EDGE + 5 + 10 * j))
+                    stub.add(Obj(f"Piece{j}", pos=at(p), yaw=yaw)).comp("MeshRenderer", mesh="road_straight",
+                                                                        material="art_world")
+                p = (base[0] + d[0] * (PAVEMENT_EDGE + 22), base[1] + d[1] * (PAVEMENT_EDGE + 22))
+                self.fail_volume(parent, f"Fail{i}", p, yaw)
+            else:
+                self.fail(f"dead end {i} has an unknown kind {kind!r}")
+        for name, s, yaw in ends:
+            self.fail_volume(parent, name, self.route.point(s), yaw)
+        self.fail_volume(parent, "PastTheBay", r.point(r.length + 30), r.yaw(r.length))
+
+    def fail_volume(self, parent, name, p, yaw):
+        v = parent.add(Obj(name, tag="Fail", pos=at(p, 1.5), yaw=yaw))
+        v.comp("BoxCollider", isTrigger=True, size=v3(self.road_width + 2, 3, 3))
+        v.add(Obj("Sign", pos=(0, -1.5, 0), scale=(self.road_width + 2, 3, 3))).comp(
+            "MeshRenderer", mesh="marker_volume", material="art_marker_fail")
+        for j, x in enumerate((-2.5, 0.0, 2.5)):
+            v.add(Obj(f"Barrier{j}", pos=(x, -1.5, -2.0))).comp("MeshRenderer", mesh="barrier_base",
+                                                                material="art_world")
+
+    def traffic(self, parent):
+        specs = self.desc.get("traffic", [])
+        lane_back = list(reversed(self.route.offset_polyline(-LANE)))
+        street = self.route.offset_polyline(-BACK_STREET)
+        loop = lane_back + street
+        length = polyline_length(loop + [loop[0]])
+        car = 0
+        for lane, cars, speed in specs:
+            if lane != "oncoming":
+                self.fail(f"traffic lane {lane!r} is not one the levels know")
+            for k in range(cars):
+                body, w, h, ln = CAR_BODIES[(self.n + car) % len(CAR_BODIES)]
+                o = parent.add(Obj(f"Car{car}", tag="TrafficCar", pos=at(loop[0], 0)))
+                o.comp("RigidBody", mass=1200.0, isKinematic=True)
+                o.comp("BoxCollider", size=v3(w, h - 0.3, ln), center=v3(0, (h + 0.3) / 2, 0))
+                o.comp("PathFollower", points=[v3(p[0], 0, p[1]) for p in loop], speed=float(speed), loop=True,
+                       startDistance=length * k / max(cars, 1) + 5.0 * car)
+                o.comp("TrafficCar", cruiseSpeed=float(speed), frontOffset=ln / 2)
+                o.add(Obj("Body")).comp("MeshRenderer", mesh=body, material="art_vehicle")
+                car += 1
+        if car:
+            self.tile_back_street(parent, street)
+
+    def tile_back_street(self, parent, street):
+        streets = parent.add(Obj("BackStreet"))
+        for i, (a, b) in enumerate(zip(street, street[1:])):
+            dx, dz = b[0] - a[0], b[1] - a[1]
+            ln = math.hypot(dx, dz)
+            yaw = math.degrees(math.atan2(dx, dz)) % 360
+            count = max(1, int(round(ln / 10.0)))
+            seg = streets.add(Obj(f"Segment{i}"))
+            for j in range(count):
+                t = (j + 0.5) / count
+                p = (a[0] + dx * t, a[1] + dz * t)
+                seg.add(Obj(f"Piece{j}", pos=at(p), yaw=yaw, scale=(1, 1, ln / count / 10.0))).comp(
+                    "MeshRenderer", mesh="road_straight", material="art_world")
+
+    # --- stops, bay and stages ----------------------------------------------------------
+
+    def stops(self, root):
+        r, d, n = self.route, self.desc, self.n
+        stage = [root.add(Obj(f"Stage{i}", active=(i == 0))) for i in range(3)]
+        self.stage = stage
+        hud_ = self.scene.hud
+        pick_confirm = hud.confirm_panel(hud_.panels, f"PickConfirm{n}", "Passengers on board? Drive on",
+                                         "pickbtncross", self.scene)
+        drop_confirm = hud.confirm_panel(hud_.panels, f"DropConfirm{n}", "Passengers off? Drive to the bay",
+                                         "dropbtncross", self.scene)
+        self.scene.boarding[n] = hud.progress_props(hud_.props, f"loadingProps{n}", "loadingProps", "Boarding")
+        self.scene.alighting[n] = hud.progress_props(hud_.props, f"unLoadingProps{n}", "unLoadingProps",
+                                                     "Getting off")
+        self.stop(root, stage[0], "PickUp", d["pick"], "pick", pick_confirm, waiting=True)
+        self.stop(root, stage[1], "DropOff", d["drop"], "drops", drop_confirm, waiting=False)
+        self.arrivals(stage[2], d["drop"])
+        self.bay(root, stage[2])
+
+    def stop(self, root, stage, name, s, tag, confirm, waiting):
+        r = self.route
+        yaw = r.yaw(s)
+        shelter = r.point(s, PAVEMENT_EDGE - 1.5)
+        root.add(Obj(f"{name}Shelter", pos=at(shelter), yaw=(yaw + 270) % 360)).comp(
+            "MeshRenderer", mesh="bus_stop", material="art_world")
+        lane = r.point(s, LANE)
+        v = stage.add(Obj(f"{name}Volume", tag=tag, pos=at(lane, 1.5), yaw=yaw))
+        v.comp("BoxCollider", isTrigger=True, size=v3(3.0, 3.0, 4.0))
+        v.add(Obj("Marker", pos=(0, -1.5, 0), scale=(3.0, 3.0, 4.0))).comp(
+            "MeshRenderer", mesh="marker_volume", material="art_marker_volume")
+        v.add(Obj("Ring", pos=(0, 2.5, 0))).comp("MeshRenderer", mesh="checkpoint_ring", material="art_ring").comp(
+            "Animation", clip="spin", axis=v3(0, 1, 0), degreesPerSecond=60.0, loop=True)
+        zone = stage.add(Obj(f"{name}Zone", pos=at(lane, 1.5), yaw=yaw))
+        zone.comp("BoxCollider", isTrigger=True, size=v3(4.0, 3.0, 10.0))
+        zone.comp("pickTrigger", parkObj=[Ref(confirm)])
+        if waiting:
+            for i in range(4):
+                p = r.point(s - 3 + i * 1.6, PAVEMENT_EDGE - 2.6 + 0.4 * (i % 2))
+                stage.add(Obj(f"Passenger{i}", pos=at(p, 0.15), yaw=(yaw + 270) % 360)).comp(
+                    "MeshRenderer", mesh=f"passenger_{(self.n + i) % 6}", material="art_world")
+
+    def arrivals(self, stage, s):
+        r = self.route
+        for i in range(4):
+            p = r.point(s + 2 + i * 1.4, PAVEMENT_EDGE - 1.0)
+            o = stage.add(Obj(f"Arrived{i}", pos=at(p, 0.15), yaw=(r.yaw(s) + 90) % 360))
+            o.comp("MeshRenderer", mesh=f"passenger_{(self.n + i + 2) % 6}", material="art_world")
+            o.comp("PathFollower", points=[v3(p[0], 0.15, p[1]),
+                                           v3(*self.away(p, s, 14 + 2 * i))], speed=1.3, loop=False)
+
+    def away(self, p, s, dist):
+        rx, rz = right_of(self.route.direction(s))
+        return (p[0] + rx * dist, 0.15, p[1] + rz * dist)
+
+    def bay_centre(self):
+        r, bay = self.route, self.desc["bay"]
+        s = r.length - bay["length"] / 2 - 4
+        lateral = self.road_width / 2 + bay["width"] / 2 + 0.2
+        return s, lateral
+
+    def bay(self, root, stage):
+        r, bay = self.route, self.desc["bay"]
+        s, lateral = self.bay_centre()
+        yaw = r.yaw(s)
+        c = r.point(s, lateral)
+        b = root.add(Obj("Bay", pos=at(c), yaw=yaw, scale=(bay["width"] / 3.6, 1, bay["length"] / 14.0)))
+        b.comp("MeshRenderer", mesh="parking_bay_bus", material="art_world")
+        for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+            p = r.point(s + z * bay["length"] / 2, lateral + x * bay["width"] / 2)
+            root.add(Obj(f"BayPost{i}", pos=at(p), yaw=yaw)).comp("MeshRenderer", mesh="marker_post",
+                                                                   material="art_world")
+        end = r.point(s + bay["length"] / 2 - 1.0, lateral)
+        v = stage.add(Obj("BayVolume", tag="park", pos=at(end, 1.5), yaw=yaw))
+        v.comp("BoxCollider", isTrigger=True, size=v3(bay["width"] - 0.8, 3.0, 1.0))
+        v.add(Obj("Marker", pos=(0, -1.5, 0), scale=(bay["width"] - 0.8, 3.0, 1.0))).comp(
+            "MeshRenderer", mesh="marker_volume", material="art_marker_volume")
+        v.add(Obj("Arrow", pos=(0, -1.45, -bay["length"] / 2 + 2))).comp("MeshRenderer", mesh="arrow_ground",
+                                                                         material="art_paint")
+
+    # --- the autopilot's path ----------------------------------------------------------
+
+    def reference_path(self, root):
+        r, d = self.route, self.desc
+        lane = r.offset_polyline(LANE)
+        s_bay, lateral = self.bay_centre()
+        bay_len = d["bay"]["length"]
+        approach_start = s_bay - bay_len / 2 - 26
+        cut = polyline_length([lane[-2], lane[-1]]) - (r.length - approach_start)
+        last_dir = r.dirs[-1]
+        pts = lane[:-1] + [(lane[-2][0] + last_dir[0] * cut, lane[-2][1] + last_dir[1] * cut)]
+        pts = rounded(pts, lambda k: 10.0 if r.turn(k) > 0 else 15.0)
+        for t in (0.25, 0.5, 0.75, 1.0):
+            s = approach_start + 22 * t
+            lat = LANE + (lateral - LANE) * (0.5 - 0.5 * math.cos(math.pi * t))
+            pts.append(r.point(s, lat))
+        pts.append(r.point(s_bay + bay_len / 2 + 2, lateral))
+        start = START_AHEAD - 6
+        pts = [r.point(start, LANE)] + [p for p in pts if self.along(p) > start + 1]
+        stops = [r.point(d["pick"] - 6, LANE), r.point(d["drop"] - 6, LANE),
+                 r.point(s_bay + bay_len / 2 + 1, lateral)]
+        o = root.add(Obj("ReferencePath"))
+        o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in pts], stops=[v3(p[0], 0, p[1]) for p in stops],
+               cruiseSpeed=min(7.0 + self.n * 0.2, 9.0))
+
+    def along(self, p):
+        """Roughly how far along the route the point p lies (nearest segment)."""
+        r = self.route
+        best, best_d = 0.0, 1e18
+        for i, a in enumerate(r.corners[:-1]):
+            d = r.dirs[i]
+            t = (p[0] - a[0]) * d[0] + (p[1] - a[1]) * d[1]
+            seg = r.starts[i + 1] - r.starts[i]
+            t = max(0.0, min(seg, t))
+            q = (a[0] + d[0] * t, a[1] + d[1] * t)
+            dist = math.hypot(p[0] - q[0], p[1] - q[1])
+            if dist < best_d:
+                best, best_d = r.starts[i] + t, dist
+        return best
+
+    def start_point(self):
+        r = self.route
+        p = r.point(START_AHEAD, LANE)
+        return Obj(f"Start{self.n}", pos=at(p, CHASSIS_Y + 0.25), yaw=r.yaw(START_AHEAD))
+
+
+class SceneBuilder:
+    def __init__(self, levels_desc):
+        self.desc = levels_desc
+        self.boarding = {}
+        self.alighting = {}
+        self.handler_of = {}
+
+    def build(self):
+        road_width = float(self.desc["roadWidth"])
+        roots = []
+        env = Obj("Environment")
+        env.add(Obj("Sun", rot=(50, 35, 0))).comp("Light", color=[1.0, 0.97, 0.9, 1.0], intensity=1.1, shadows=True)
+        env.comp("RenderSettings", fog=True, fogColor=[0.78, 0.86, 0.95, 1.0], fogStart=120.0, fogEnd=520.0)
+        ground = env.add(Obj("Ground"))
+        ground.comp("MeshCollider", vertices=[v3(-2000, 0, -2000), v3(14000, 0, -2000), v3(14000, 0, 2000),
+                                             v3(-2000, 0, 2000)], triangles=[0, 2, 1, 0, 3, 2])
+        roots.append(env)
+
+        self.hud = hud.Hud()
+        self.cameras = Obj("Cameras")
+        controller = Obj("LevelController")
+        self.controller = controller
+        vehicles = Obj("Vehicles")
+        self.buses = [self.bus(vehicles, i, spec) for i, spec in enumerate(FLEET)]
+
+        levels_root = Obj("Levels")
+        starts_root = Obj("StartPoints")
+        levels = [levels_root.add(Obj("Level0", active=False))]
+        starts = [starts_root.add(Obj("Start0", pos=(0, CHASSIS_Y + 0.25, 0)))]
+        self.level_stages = {}
+        for i, d in enumerate(sorted(self.desc["levels"], key=lambda x: x["n"])):
+            if d["n"] != i + 1:
+                raise LevelError(f"level {d['n']}: levels must be numbered 1, 2, 3 ... without gaps")
+            lb = LevelBuilder(d, road_width, LEVEL_SPACING * i)
+            levels.append(levels_root.add(lb.build(self)))
+            starts.append(starts_root.add(lb.start_point()))
+            self.level_stages[d["n"]] = lb.stage
+        if len(levels) > 10:
+            raise LevelError(f"level {len(levels) - 1}: the level controller sets up levels 0 to 9 only")
+
+        chase = self.cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
+        chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
+        chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8)
+        chase.comp("AudioListener")
+        self.chase_camera = chase
+        cameras = self.cameras
+        marker = cameras.add(Obj("BusMarker", pos=(0, 299.7, 0)))
+        marker.comp("TractorPoint").comp("MeshRenderer", mesh="map_marker", material="art_map_marker")
+        map_cam = marker.add(Obj("MapCamera", pos=(0, 40, 0), rot=(90, 0, 0)))
+        map_cam.comp("Camera", orthographic=True, orthographicSize=45.0, nearClip=1.0, farClip=400.0, depth=1.0,
+                      viewportPosition=[0.015, 0.6], viewportSize=[0.2, 0.355])
+
+        for bus in self.buses:
+            self.wire_handler(bus)
+        self.hud.finish(self)
+        controller.comp("uiButtons", bike=[Ref(b) for b in self.buses], Levels=[Ref(l) for l in levels],
+                        _Position=[Ref(s) for s in starts], compDia=Ref(self.hud.complete),
+                        failedDia=Ref(self.hud.failed), pauseDia=Ref(self.hud.pause),
+                        advertisementpannel=Ref(self.hud.notice), tilt=Ref(self.hud.style_tilt),
+                        buttons=Ref(self.hud.style_buttons), streeng=Ref(self.hud.style_wheel),
+                        audioSour=Ref(self.horn), audioClick=Ref(self.click), nextButton=Ref(self.hud.next_button))
+        roots += [controller, vehicles, levels_root, starts_root, cameras, self.hud.canvas]
+        return emit(roots)
+
+    def bus(self, parent, index, spec):
+        w, h, ln = spec["size"]
+        o = parent.add(Obj(spec["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
+        hd = spec["handling"]
+        o.comp("RigidBody", mass=float(spec["mass"]), drag=0.05, angularDrag=0.3)
+        o.comp("BoxCollider", size=v3(w, h - 0.7, ln), center=v3(0, (h - 0.7) / 2 + 0.6 - CHASSIS_Y, 0))
+        wheels = spec["wheels"]
+        rest = 0.35
+        o.comp("VehicleBody",
+               connections=[v3(wd["pos"][0], wd["pos"][1] - CHASSIS_Y + rest, wd["pos"][2]) for wd in wheels],
+               radius=[spec["radius"]] * 4, restLength=[rest] * 4, maxTravel=[0.25] * 4,
+               stiffness=[float(hd["stiffness"])] * 4, compression=[2.4] * 4, relaxation=[3.2] * 4,
+               frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
+               maxForce=[spec["mass"] * 9.81] * 4, steered=[wd["front"] for wd in wheels],
+               driven=[not wd["front"] for wd in wheels])
+        wheel_objs = []
+        for k, wd in enumerate(wheels):
+            x, y, z = wd["pos"]
+            wo = o.add(Obj(f"Wheel{k}", pos=(x, y - CHASSIS_Y, z), yaw=180 if x < 0 else 0))
+            wo.comp("MeshRenderer", mesh=spec["wheel"], material="art_vehicle")
+            wheel_objs.append(wo)
+        o.comp("Vehicle", maxEngineForce=float(hd["maxEngineForce"]), topSpeed=float(hd["topSpeed"]),
+               maxSteerAngle=float(hd["maxSteerAngle"]), highSpeedSteerAngle=float(hd["highSpeedSteerAngle"]),
+               brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs])
+        o.comp("AudioSource", clip="engine", loop=True, volume=0.5, playOnAwake=True)
+        o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))).comp("MeshRenderer", mesh=spec["body"], material="art_vehicle")
+        self.handler_of[o] = spec["handler"]
+        return o
+
+    def wire_handler(self, bus):
+        name = self.handler_of[bus]
+        last = 10 if name == "triger1" else 15
+        fields = {"rigCanvas": Ref(self.hud.controls), "HealthBarslider": Ref(self.hud.damage_bar),
+                  "fillarea": Ref(self.hud.damage_fill)}
+        stage_names = ["", "l1wood", "l2Mus_1", "l3Mus_2", "l4Mus_3", "l5Mus_4"] + [f"l{i}" for i in range(6, 16)]
+        for n, stages in self.level_stages.items():
+            if n > last:
+                continue
+            fields[f"loadingProps{n}"] = Ref(self.boarding[n])
+            fields[f"unLoadingProps{n}"] = Ref(self.alighting[n])
+            fields[stage_names[n]] = [Ref(s) for s in stages]
+        bus.comp(name, **fields)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print("usage: gen_transport.py LEVELS.json OUT.json", file=sys.stderr)
+        return 2
+    try:
+        with open(argv[1], encoding="utf-8") as f:
+            desc = json.load(f)
+    except (OSError, json.JSONDecodeError) as e:
+        print(f"{argv[1]}: {e}", file=sys.stderr)
+        return 2
+    try:
+        scene = SceneBuilder(desc).build()
+    except LevelError as e:
+        print(f"{argv[1]}: {e}", file=sys.stderr)
+        return 1
+    except (KeyError, TypeError, ValueError) as e:
+        print(f"{argv[1]}: a level description is malformed: {e}", file=sys.stderr)
+        return 1
+    write(argv[2], scene)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
