@@ -27,19 +27,19 @@ Check expectAudioPaused(Context& ctx, const Args& a) {
 
 Check expectSourceVolume(Context& ctx, const Args& a) {
   a.expectCount(2, 3);
-  auto& source = ctx.componentOn<audio::AudioSource>(a.word(0), "a sound source");
+  auto& source = ctx.componentOn<audio::AudioSource>(a.word(0), "sound source");
   return checkNumber("source-volume", a.number(1), source.volume, a.numberOr(2, kTolerance));
 }
 
 Check expectPlaying(Context& ctx, const Args& a) {
   a.expectCount(2, 2);
-  auto& source = ctx.componentOn<audio::AudioSource>(a.word(0), "a sound source");
+  auto& source = ctx.componentOn<audio::AudioSource>(a.word(0), "sound source");
   return checkBool("playing", a.boolean(1), source.isPlaying());
 }
 
 Check expectAnimator(Context& ctx, const Args& a) {
   a.expectCount(3, 3);
-  auto& animator = ctx.componentOn<animation::Animator>(a.word(0), "an animator");
+  auto& animator = ctx.componentOn<animation::Animator>(a.word(0), "animator");
   const std::string& parameter = a.word(1);
   const bool want = a.boolean(2);
   if (!animator.hasParameter(parameter))
@@ -49,7 +49,7 @@ Check expectAnimator(Context& ctx, const Args& a) {
 
 Check expectAnimationEnabled(Context& ctx, const Args& a) {
   a.expectCount(2, 2);
-  auto& anim = ctx.componentOn<animation::Animation>(a.word(0), "an animation");
+  auto& anim = ctx.componentOn<animation::Animation>(a.word(0), "animation");
   return checkBool("animation-enabled", a.boolean(1), anim.enabled());
 }
 
