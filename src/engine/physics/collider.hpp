@@ -2,7 +2,8 @@
 // object) with a RigidBody is part of that body; without one it is static. A collider
 // with isTrigger is a trigger volume: nothing bumps into it, and dynamic or kinematic
 // bodies that overlap it send trigger enter, stay and exit to both sides. Shape values
-// are in the object's local space and scaled by its transform's scale.
+// are in the object's local space and scaled by its transform's scale, as it is when
+// the collider joins the world (a change of shape values rebuilds it).
 #pragma once
 
 #include <string>
@@ -29,8 +30,8 @@ class Collider : public core::Component {
   // The shape's centre in the object's local space.
   core::Vec3 center() const { return center_; }
   void setCenter(core::Vec3 c);
-  // Surface friction (0 = ice) and restitution (0 = no bounce); a contact takes
-  // the product of both sides' friction and the larger restitution.
+  // Surface friction (0 = ice) and restitution (0 = no bounce); a contact takes the
+  // product of both sides. A body with several colliders uses its first one's.
   float friction() const { return friction_; }
   void setFriction(float f);
   float restitution() const { return restitution_; }

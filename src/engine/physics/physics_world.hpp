@@ -59,7 +59,7 @@ class PhysicsWorld : public core::Service {
   bool raycast(core::Vec3 origin, core::Vec3 direction, float maxDistance, RaycastHit* hit = nullptr,
                const QueryFilter& filter = {});
   // A sphere or a box (half extents, rotation) swept along DIRECTION; the first
-  // collider it would touch. A shape that starts touching something reports it at 0.
+  // collider it would touch. What the shape already overlaps where it starts is not seen.
   bool sphereCast(core::Vec3 origin, float radius, core::Vec3 direction, float maxDistance, RaycastHit* hit = nullptr,
                   const QueryFilter& filter = {});
   bool boxCast(core::Vec3 center, core::Vec3 halfExtents, core::Quat rotation, core::Vec3 direction, float maxDistance,

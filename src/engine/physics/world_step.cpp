@@ -1,0 +1,261 @@
+// One fixed step: push what moved, step Bullet once, write dynamic bodies back, and
+// turn the step's contacts into trigger and collision events.
+#include <algorithm>
+
+#include "engine/core/gameobject.hpp"
+#include "engine/physics/world_impl.hpp"
+
+namespace engine::physics {
+
+namespace {
+
+bool pairLess(const Contact& x, const Contact& y) {
+  if (x.a != y.a) return std::less<>()(x.a, y.a);
+  return std::less<>()(x.b, y.b);
+}
+bool pairEqual(const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; }
+
+bool eventLess(const Event& x, const Event& y) {
+  if (x.self->order != y.self->order) return x.self->order < y.self->order;
+  if (x.other->order != y.other->order) return x.other->order < y.other->order;
+  return x.kind < y.kind;
+}
+
+core::GameObject& bodyObject(const BodyEntry& b) { return b.component->gameObject(); }
+
+// The object the other side is told about: for a collision the one that carries the
+// other body (or the static collider's own), for a trigger the collider's own object.
+core::GameObject& reported(const ColliderEntry& e, EventKind kind) {
+  if (kind == EventKind::Collision && e.body && !e.trigger) return bodyObject(*e.body);
+  return e.collider->gameObject();
+}
+
+void deliverTo(core::GameObject& target, const Event& ev, core::GameObject& other) {
+  const auto& comps = target.components();
+  for (size_t i = 0; i < comps.size(); ++i) {
+    core::Component& c = *comps[i];
+    if (!c.live() || c.destroyed()) continue;
+    switch (ev.kind) {
+      case EventKind::Enter:
+        c.onTriggerEnter(other);
+        break;
+      case EventKind::Stay:
+        c.onTriggerStay(other);
+        break;
+      case EventKind::Exit:
+        c.onTriggerExit(other);
+        break;
+      case EventKind::Collision: {
+        core::Collision col{&other, ev.point, ev.normal, ev.relativeVelocity};
+        c.onCollisionEnter(col);
+        break;
+      }
+    }
+  }
+}
+
+class WheelRayCallback : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  WheelRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
+      : ClosestRayResultCallback(from, to), chassis_(chassis) {
+    m_collisionFilterGroup = kQuery;
+    m_collisionFilterMask = kStatic | kDynamic | kKinematic;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (proxy->m_clientObject == &chassis_) return false;
+    return ClosestRayResultCallback::needsCollision(proxy);
+  }
+
+ private:
+  const btCollisionObject& chassis_;
+};
+
+}  // namespace
+
+void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+  WheelRayCallback cb(from, to, chassis_);
+  world_.rayTest(from, to, cb);
+  if (!cb.hasHit()) return nullptr;
+  result.m_hitPointInWorld = cb.m_hitPointWorld;
+  result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
+  result.m_distFraction = cb.m_closestHitFraction;
+  return const_cast<btCollisionObject*>(cb.m_collisionObject);
+}
+
+void WorldImpl::pushTransforms() {
+  for (auto& bp : bodies) {
+    BodyEntry& b = *bp;
+    if (!b.inWorld) continue;
+    const core::Transform& t = b.component->transform();
+    btRigidBody& body = *b.body;
+    if (t.version() != b.writtenVersion) {
+      body.setWorldTransform(pose(t));
+      // A kinematic body keeps its last pose as the start of the move, so Bullet
+      // gives it the velocity that pushes others; a dynamic one is teleported.
+      if (!b.kinematicInWorld) body.setInterpolationWorldTransform(body.getWorldTransform());
+      b.writtenVersion = t.version();
+    }
+    b.preStepVelocity = body.getLinearVelocity();
+    if (VehicleEntry* v = b.vehicle; v && v->actionInWorld) {
+      const VehicleBody& vb = *v->component;
+      for (int i = 0; i < v->wheelsBuilt; ++i) {
+        v->vehicle->applyEngineForce(vb.engineForce(i), i);
+        v->vehicle->setBrake(vb.brake(i), i);
+        v->vehicle->setSteeringValue(vb.steering(i), i);
+      }
+    }
+  }
+  for (auto& cp : colliders) {
+    ColliderEntry& c = *cp;
+    if (!c.object) continue;
+    const core::Transform& t = c.collider->transform();
+    if (t.version() == c.pushedVersion) continue;
+    c.object->setWorldTransform(pose(t) * c.local);
+    world.updateSingleAabb(c.object.get());
+    c.pushedVersion = t.version();
+  }
+}
+
+void WorldImpl::step(double stepDt) {
+  dt = static_cast<btScalar>(stepDt);
+  sync();
+  pushTransforms();
+  world.stepSimulation(dt, 0, dt);
+  writeBack();
+  gatherContacts();
+  ++stats.steps;
+}
+
+void WorldImpl::writeBack() {
+  for (auto& bp : bodies) {
+    BodyEntry& b = *bp;
+    if (!b.inWorld || b.kinematicInWorld) continue;
+    const btTransform& w = b.body->getWorldTransform();
+    core::Transform& t = b.component->transform();
+    t.setPosition(vec(w.getOrigin()));
+    t.setRotation(quat(w.getRotation()));
+    b.writtenVersion = t.version();
+  }
+  for (auto& v : vehicles)
+    if (v->vehicle)
+      for (int i = 0; i < v->wheelsBuilt; ++i) v->vehicle->updateWheelTransform(i, false);
+}
+
+ColliderEntry* WorldImpl::resolve(const btCollisionObject* o, int childIndex) const {
+  if (o->getUserIndex() == static_cast<int>(Handle::Collider)) return static_cast<ColliderEntry*>(o->getUserPointer());
+  auto* b = static_cast<BodyEntry*>(o->getUserPointer());
+  if (b->colliders.empty()) return nullptr;
+  if (b->compound && childIndex >= 0 && childIndex < static_cast<int>(b->colliders.size()))
+    return b->colliders[static_cast<size_t>(childIndex)];
+  return b->colliders[0];
+}
+
+void WorldImpl::gatherContacts() {
+  nextTriggerPairs.clear();
+  nextCollisionPairs.clear();
+  const int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
+    const int points = m->getNumContacts();
+    if (points == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    bool several = (o0->getUserIndex() == static_cast<int>(Handle::Body) &&
+                    static_cast<BodyEntry*>(o0->getUserPointer())->compound) ||
+                   (o1->getUserIndex() == static_cast<int>(Handle::Body) &&
+                    static_cast<BodyEntry*>(o1->getUserPointer())->compound);
+    for (int p = 0; p < (several ? points : 1); ++p) {
+      const btManifoldPoint& pt = m->getContactPoint(p);
+      ColliderEntry* c0 = resolve(o0, pt.m_index0);
+      ColliderEntry* c1 = resolve(o1, pt.m_index1);
+      if (!c0 || !c1 || c0 == c1 || !c0->alive || !c1->alive) continue;
+      Contact k;
+      btVector3 v0(0, 0, 0), v1(0, 0, 0);
+      if (const btRigidBody* r0 = btRigidBody::upcast(o0))
+        v0 = static_cast<BodyEntry*>(o0->getUserPointer())->preStepVelocity +
+             r0->getAngularVelocity().cross(pt.m_positionWorldOnA - r0->getCenterOfMassPosition());
+      if (const btRigidBody* r1 = btRigidBody::upcast(o1))
+        v1 = static_cast<BodyEntry*>(o1->getUserPointer())->preStepVelocity +
+             r1->getAngularVelocity().cross(pt.m_positionWorldOnB - r1->getCenterOfMassPosition());
+      bool swap = std::less<>()(c1, c0);
+      k.a = swap ? c1 : c0;
+      k.b = swap ? c0 : c1;
+      k.point = vec(pt.getPositionWorldOnB());
+      k.normalOnB = vec(swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
+      k.velocityAMinusB = vec(swap ? v1 - v0 : v0 - v1);
+      (c0->trigger || c1->trigger ? nextTriggerPairs : nextCollisionPairs).push_back(k);
+    }
+  }
+  for (auto* list : {&nextTriggerPairs, &nextCollisionPairs}) {
+    std::sort(list->begin(), list->end(), pairLess);
+    list->erase(std::unique(list->begin(), list->end(), pairEqual), list->end());
+  }
+
+  auto emit = [&](const Contact& k, EventKind kind) {
+    events.push_back({k.a, k.b, kind, k.point, k.normalOnB, k.velocityAMinusB});
+    events.push_back({k.b, k.a, kind, k.point, -k.normalOnB, -k.velocityAMinusB});
+  };
+  // Set differences of two sorted lists: new pairs enter, kept ones stay, gone ones exit.
+  auto diff = [&](const std::vector<Contact>& before, const std::vector<Contact>& now, bool trigger) {
+    size_t i = 0, j = 0;
+    while (i < before.size() || j < now.size()) {
+      if (j < now.size() && (i == before.size() || pairLess(now[j], before[i]))) {
+        emit(now[j++], trigger ? EventKind::Enter : EventKind::Collision);
+        ++(trigger ? stats.triggerEnters : stats.collisionEnters);
+      } else if (i < before.size() && (j == now.size() || pairLess(before[i], now[j]))) {
+        if (trigger) {
+          emit(before[i], EventKind::Exit);
+          ++stats.triggerExits;
+        }
+        ++i;
+      } else {
+        if (trigger) emit(now[j], EventKind::Stay);
+        ++i;
+        ++j;
+      }
+    }
+  };
+  diff(triggerPairs, nextTriggerPairs, true);
+  diff(collisionPairs, nextCollisionPairs, false);
+  triggerPairs.swap(nextTriggerPairs);
+  collisionPairs.swap(nextCollisionPairs);
+}
+
+void WorldImpl::deliver() {
+  if (events.empty()) return;
+  std::sort(events.begin(), events.end(), eventLess);
+  delivering = true;
+  for (size_t i = 0; i < events.size(); ++i) {
+    const Event ev = events[i];
+    // A handler before this one may have switched either side off.
+    if (!ev.self->alive || !ev.other->alive) continue;
+    core::GameObject& self = ev.self->collider->gameObject();
+    core::GameObject& other = reported(*ev.other, ev.kind);
+    deliverTo(self, ev, other);
+    if (ev.self->body && ev.self->alive && ev.other->alive) {
+      core::GameObject& owner = bodyObject(*ev.self->body);
+      if (&owner != &self) deliverTo(owner, ev, other);
+    }
+  }
+  events.clear();
+  delivering = false;
+}
+
+void WorldImpl::placeBody(BodyEntry& b, const btTransform& t) {
+  btRigidBody& body = *b.body;
+  body.setWorldTransform(t);
+  body.setInterpolationWorldTransform(t);
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+  body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  body.clearForces();
+  if (b.inWorld) world.updateSingleAabb(&body);
+  b.writtenVersion = b.component->transform().version();
+  if (b.vehicle && b.vehicle->vehicle) {
+    b.vehicle->vehicle->resetSuspension();
+    for (int i = 0; i < b.vehicle->wheelsBuilt; ++i) b.vehicle->vehicle->updateWheelTransform(i, false);
+  }
+}
+
+}  // namespace engine::physics
