@@ -1,17 +1,41 @@
 #include "app/cli.hpp"
 
 #include <cstdio>
-#include <cstring>
+#include <iostream>
+
+#include "app/bootstrap.hpp"
+#include "app/options.hpp"
+#include "app/start_game.hpp"
+#include "engine/scenario/runner.hpp"
 
 namespace app {
 
 int run(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--version") == 0) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<Options> options = parseOptions(args, error);
+  if (!options) {
+    std::cerr << "kerbside: " << error << " (see kerbside --help)\n";
+    return 2;
+  }
+  switch (options->mode) {
+    case Mode::Version:
       std::printf("kerbside %s\n", KERB_VERSION);
       return 0;
+    case Mode::Help:
+      std::cout << usage();
+      return 0;
+    case Mode::Scenario: {
+      registerEverything();
+      engine::scenario::RunOptions run;
+      run.dataDir = options->dataDir;
+      run.contentDir = options->contentDir;
+      return engine::scenario::runFiles(options->scenarios, run, std::cout, std::cerr).exitCode();
     }
-  return 0;
+    default:
+      registerEverything();
+      return startGame(*options);
+  }
 }
 
 }  // namespace app

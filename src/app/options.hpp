@@ -1,0 +1,32 @@
+// The command line of the game binary, parsed and checked before anything starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/window.hpp"
+
+namespace app {
+
+enum class Mode { Window, Headless, Scenario, Version, Help };
+
+struct Options {
+  Mode mode = Mode::Window;
+  std::vector<std::string> scenarios;
+  std::string dataDir;
+  std::string contentDir = "content";
+  std::string scene;         // empty: the build list's start scene
+  int frames = 0;            // headless
+  std::optional<int> level;  // --level N
+  engine::desktop::WindowOptions window;
+};
+
+// Parses ARGS (without the program name). On a wrong argument returns null and sets
+// ERROR to what is wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+// The text of --help.
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "game/all/register.hpp"
+
+#include "game/art/register.hpp"
+#include "game/menus/level_selection.hpp"
+#include "game/transport/register.hpp"
+#include "game/vehicle/register.hpp"
+
+namespace game {
+
+void registerAll() {
+  art::registerArt();
+  menus::registerLevelSelection();
+  transport::registerComponents();
+  vehicle::registerComponents();
+  vehicle::registerScenarioCommands();
+}
+
+}  // namespace game
