@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_module.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/content/scene_switch.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/render.hpp"
 #include "engine/services/path_follower.hpp"
@@ -12,6 +13,7 @@ namespace app {
 
 void registerEverything() {
   static const bool done = [] {
+    engine::content::registerComponents();
     engine::physics::registerComponents();
     engine::ui::registerComponents();
     engine::audio::registerComponents();
