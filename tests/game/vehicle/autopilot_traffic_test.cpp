@@ -61,7 +61,8 @@ TEST_F(Autopilot, DrivesTheCourseWaitingAtTheStopWhileTheControlsAreHidden) {
   Vec3 waiting = position();
   seconds(4);
   EXPECT_LT(distance(position(), waiting), 0.3f);
-  EXPECT_LT(std::fabs(position().z - 30), 3);
+  // Frozen the moment its front touched the volume (2 m before the stop, the bus 11 m long).
+  EXPECT_NEAR(position().z + 5.5f, 28, 1.5f);
 
   canvasObject->setActive(true);
   for (int i = 0; i < 60 * 60 && !driver().tracker()->finished(); ++i) frames(1);

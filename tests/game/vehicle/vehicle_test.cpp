@@ -80,8 +80,13 @@ TEST_P(DrivingSchemes, AcceleratesBrakesReversesAndTurns) {
 
   s.set(*this, Pedal::Gas, false);
   s.set(*this, Pedal::Brake, true);
-  seconds(2.5);
-  EXPECT_LT(std::fabs(vehicle->speed()), 0.7f) << s.name;
+  int braking = 0;
+  while (vehicle->speed() > 0.5f && braking < 180) {
+    frames(1);
+    ++braking;
+  }
+  EXPECT_LT(braking, 180) << s.name << " still rolls after 3 s of braking";
+  EXPECT_EQ(vehicle->gear(), Gear::Drive) << s.name << " went into reverse while still rolling";
   float stoppedAt = position().z;
 
   seconds(4);  // held at a standstill, the brake engages reverse
