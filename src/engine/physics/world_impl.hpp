@@ -25,9 +25,9 @@ enum Group : int {
   kKinematic = 1 << 3,
   kQuery = 1 << 4,
 };
-constexpr int kStaticMask = kDynamic | kQuery;
+constexpr int kStaticMask = kDynamic | kKinematic | kQuery;
 constexpr int kDynamicMask = kStatic | kDynamic | kKinematic | kTrigger | kQuery;
-constexpr int kKinematicMask = kDynamic | kTrigger | kQuery;
+constexpr int kKinematicMask = kStatic | kDynamic | kTrigger | kQuery;
 constexpr int kTriggerMask = kDynamic | kKinematic;
 
 // What a Bullet object's user index says its user pointer is.
@@ -67,6 +67,7 @@ struct BodyEntry {
   std::vector<ColliderEntry*> colliders;  // solid members, in compound order
   VehicleEntry* vehicle = nullptr;
   btVector3 preStepVelocity{0, 0, 0};
+  btVector3 preStepAngularVelocity{0, 0, 0};
   unsigned writtenVersion = 0;
   bool kinematicInWorld = false;
   bool inWorld = false;
@@ -104,7 +105,12 @@ struct Contact {
   core::Vec3 point{};
   core::Vec3 normalOnB{};  // points from B towards A
   core::Vec3 velocityAMinusB{};
+  int absentSteps = 0;  // steps a collision pair has gone without touching
 };
+
+// A collision ends only after this many steps without contact, so that a body
+// shaken off a wall by its own impact does not hit it a second time.
+constexpr int kCollisionGraceSteps = 5;
 
 enum class EventKind : std::uint8_t { Exit, Enter, Stay, Collision };
 
@@ -177,8 +183,8 @@ struct WorldImpl {
   std::vector<VehicleEntry*> dirtyVehicles;
   bool ordersStale = false;
 
-  std::vector<Contact> triggerPairs, collisionPairs;          // touching after the last step
-  std::vector<Contact> nextTriggerPairs, nextCollisionPairs;  // scratch of the step
+  std::vector<Contact> triggerPairs, collisionPairs;                              // touching after the last step
+  std::vector<Contact> nextTriggerPairs, nextCollisionPairs, keptCollisionPairs;  // scratch of the step
   std::vector<Event> events;
   bool delivering = false;
   PhysicsStats stats;

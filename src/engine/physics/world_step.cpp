@@ -54,6 +54,14 @@ void deliverTo(core::GameObject& target, const Event& ev, core::GameObject& othe
   }
 }
 
+// A body's velocity at a world point as it was before the step.
+btVector3 velocityAt(const btCollisionObject* o, const btVector3& point) {
+  const btRigidBody* r = btRigidBody::upcast(o);
+  if (!r) return btVector3(0, 0, 0);
+  const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
+  return b->preStepVelocity + b->preStepAngularVelocity.cross(point - r->getCenterOfMassPosition());
+}
+
 class WheelRayCallback : public btCollisionWorld::ClosestRayResultCallback {
  public:
   WheelRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
@@ -96,6 +104,7 @@ void WorldImpl::pushTransforms() {
       b.writtenVersion = t.version();
     }
     b.preStepVelocity = body.getLinearVelocity();
+    b.preStepAngularVelocity = body.getAngularVelocity();
     if (VehicleEntry* v = b.vehicle; v && v->actionInWorld) {
       const VehicleBody& vb = *v->component;
       for (int i = 0; i < v->wheelsBuilt; ++i) {
@@ -136,9 +145,16 @@ void WorldImpl::writeBack() {
     t.setRotation(quat(w.getRotation()));
     b.writtenVersion = t.version();
   }
+  // Wheel poses from the chassis's final pose; the refresh clears the contact flag
+  // that the step's wheel ray set, so it is kept.
   for (auto& v : vehicles)
     if (v->vehicle)
-      for (int i = 0; i < v->wheelsBuilt; ++i) v->vehicle->updateWheelTransform(i, false);
+      for (int i = 0; i < v->wheelsBuilt; ++i) {
+        btWheelInfo& w = v->vehicle->getWheelInfo(i);
+        bool contact = w.m_raycastInfo.m_isInContact;
+        v->vehicle->updateWheelTransform(i, false);
+        w.m_raycastInfo.m_isInContact = contact;
+      }
 }
 
 ColliderEntry* WorldImpl::resolve(const btCollisionObject* o, int childIndex) const {
@@ -170,13 +186,8 @@ void WorldImpl::gatherContacts() {
       ColliderEntry* c1 = resolve(o1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1 || !c0->alive || !c1->alive) continue;
       Contact k;
-      btVector3 v0(0, 0, 0), v1(0, 0, 0);
-      if (const btRigidBody* r0 = btRigidBody::upcast(o0))
-        v0 = static_cast<BodyEntry*>(o0->getUserPointer())->preStepVelocity +
-             r0->getAngularVelocity().cross(pt.m_positionWorldOnA - r0->getCenterOfMassPosition());
-      if (const btRigidBody* r1 = btRigidBody::upcast(o1))
-        v1 = static_cast<BodyEntry*>(o1->getUserPointer())->preStepVelocity +
-             r1->getAngularVelocity().cross(pt.m_positionWorldOnB - r1->getCenterOfMassPosition());
+      btVector3 v0 = velocityAt(o0, pt.m_positionWorldOnA);
+      btVector3 v1 = velocityAt(o1, pt.m_positionWorldOnB);
       bool swap = std::less<>()(c1, c0);
       k.a = swap ? c1 : c0;
       k.b = swap ? c0 : c1;
@@ -195,30 +206,45 @@ void WorldImpl::gatherContacts() {
     events.push_back({k.a, k.b, kind, k.point, k.normalOnB, k.velocityAMinusB});
     events.push_back({k.b, k.a, kind, k.point, -k.normalOnB, -k.velocityAMinusB});
   };
-  // Set differences of two sorted lists: new pairs enter, kept ones stay, gone ones exit.
-  auto diff = [&](const std::vector<Contact>& before, const std::vector<Contact>& now, bool trigger) {
-    size_t i = 0, j = 0;
-    while (i < before.size() || j < now.size()) {
-      if (j < now.size() && (i == before.size() || pairLess(now[j], before[i]))) {
-        emit(now[j++], trigger ? EventKind::Enter : EventKind::Collision);
-        ++(trigger ? stats.triggerEnters : stats.collisionEnters);
-      } else if (i < before.size() && (j == now.size() || pairLess(before[i], now[j]))) {
-        if (trigger) {
-          emit(before[i], EventKind::Exit);
-          ++stats.triggerExits;
-        }
-        ++i;
-      } else {
-        if (trigger) emit(now[j], EventKind::Stay);
-        ++i;
-        ++j;
-      }
+  // Set differences of sorted lists: new pairs enter, kept ones stay, gone ones exit.
+  size_t i = 0, j = 0;
+  const std::vector<Contact>& was = triggerPairs;
+  const std::vector<Contact>& now = nextTriggerPairs;
+  while (i < was.size() || j < now.size()) {
+    if (j < now.size() && (i == was.size() || pairLess(now[j], was[i]))) {
+      emit(now[j++], EventKind::Enter);
+      ++stats.triggerEnters;
+    } else if (i < was.size() && (j == now.size() || pairLess(was[i], now[j]))) {
+      emit(was[i++], EventKind::Exit);
+      ++stats.triggerExits;
+    } else {
+      emit(now[j], EventKind::Stay);
+      ++i;
+      ++j;
     }
-  };
-  diff(triggerPairs, nextTriggerPairs, true);
-  diff(collisionPairs, nextCollisionPairs, false);
+  }
   triggerPairs.swap(nextTriggerPairs);
-  collisionPairs.swap(nextCollisionPairs);
+
+  // Collisions: a pair missing from this step is kept for a few steps before it ends.
+  keptCollisionPairs.clear();
+  i = j = 0;
+  const std::vector<Contact>& before = collisionPairs;
+  const std::vector<Contact>& touching = nextCollisionPairs;
+  while (i < before.size() || j < touching.size()) {
+    if (j < touching.size() && (i == before.size() || pairLess(touching[j], before[i]))) {
+      emit(touching[j], EventKind::Collision);
+      ++stats.collisionEnters;
+      keptCollisionPairs.push_back(touching[j++]);
+    } else if (i < before.size() && (j == touching.size() || pairLess(before[i], touching[j]))) {
+      Contact gone = before[i++];
+      if (++gone.absentSteps < kCollisionGraceSteps) keptCollisionPairs.push_back(gone);
+    } else {
+      keptCollisionPairs.push_back(touching[j]);
+      ++i;
+      ++j;
+    }
+  }
+  collisionPairs.swap(keptCollisionPairs);
 }
 
 void WorldImpl::deliver() {
