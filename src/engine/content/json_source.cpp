@@ -36,10 +36,11 @@ std::string lineAndColumn(std::string_view text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] parse error at line
-// 1, column 5: "; the part after the last ": " says what was wrong.
+// nlohmann's messages read "[json.exception.parse_error.101] parse error at line 1,
+// column 5: syntax error while parsing ..."; the part after the position says what.
 std::string parseReason(const std::string& message) {
-  std::size_t colon = message.rfind(": ");
+  std::size_t column = message.find("column ");
+  std::size_t colon = message.find(": ", column == std::string::npos ? 0 : column);
   return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 

@@ -161,7 +161,7 @@ class SceneBuilder {
     if (!o) return nullptr;
     core::Component* c = field.resolve ? field.resolve(*o) : nullptr;
     if (!c) {
-      std::string what = field.componentType.empty() ? "the component this field holds" : field.componentType;
+      std::string what = field.componentType.empty() ? "component of the type this field holds" : field.componentType;
       throw ContentFault{where, "\"" + o->path() + "\" has no " + what};
     }
     return c;

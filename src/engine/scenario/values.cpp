@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/physics/physics.hpp"
 
 namespace engine::scenario {
 
@@ -43,8 +44,7 @@ core::OpArg operationArg(const Args& args, std::size_t i, core::ArgKind kind) {
 }
 
 void placeObject(core::GameObject& object, core::Vec3 position, core::Quat rotation) {
-  object.transform().setPosition(position);
-  object.transform().setRotation(rotation);
+  physics::placeBody(object, position, rotation);
 }
 
 double yawDifference(double a, double b) {
