@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/vehicle/reference_path.hpp"
 #include "vehicle_fixture.hpp"
 
 using namespace vehicletest;
@@ -180,13 +181,13 @@ TEST_F(VehicleTest, ReleasedWheelSpringsBack) {
 namespace {
 
 // A fixture outside a test, so one test can make two runs.
-class Run : public VehicleTest {
+class FreshRun : public VehicleTest {
  public:
   void TestBody() override {}
 };
 
 std::vector<Vec3> scriptedRun() {
-  Run t;
+  FreshRun t;
   t.SetUp();
   t.start();
   std::vector<Vec3> trace;
@@ -207,4 +208,32 @@ TEST(VehicleRuns, SameInputsGiveTheSamePositions) {
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "step " << i;
   EXPECT_GT(distance(a.front(), a.back()), 3);
+}
+
+TEST(VehicleData, ValidateRefusesVehicleAndPathDataOutOfRange) {
+  {
+    FreshRun sound;
+    sound.SetUp();
+    EXPECT_EQ(sound.vehicle->validate(), "");
+  }
+  struct Case {
+    const char* what;
+    std::function<void(VehicleTest&)> spoil;
+    const char* want;
+  } cases[] = {
+      {"negative mass", [](VehicleTest& t) { t.body->setMass(-5); }, "the vehicle's mass must be above 0"},
+      {"no wheels", [](VehicleTest& t) { t.bus->getComponent<engine::physics::VehicleBody>()->setWheels({}); },
+       "the vehicle has no wheels"},
+      {"a top speed of 0", [](VehicleTest& t) { t.vehicle->spec.topSpeed = 0; }, "topSpeed must be above 0"},
+      {"more wheel objects than wheels", [](VehicleTest& t) { t.vehicle->wheelObjects.assign(5, nullptr); },
+       "wheelObjects has more entries than wheels"},
+  };
+  for (const Case& c : cases) {
+    FreshRun fresh;
+    fresh.SetUp();
+    c.spoil(fresh);
+    EXPECT_EQ(fresh.vehicle->validate(), c.want) << c.what;
+  }
+  game::vehicle::ReferencePath empty;
+  EXPECT_EQ(empty.validate(), "the reference path has no points");
 }
