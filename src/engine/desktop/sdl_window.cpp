@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/window.hpp"
 
@@ -42,6 +44,15 @@ int SdlWindow::open(const WindowOptions& options, std::string& error) {
     return kExitNoDisplay;
   }
   videoStarted_ = true;
+  // SDL falls back to its off-screen driver when there is no display; a player would
+  // see nothing, so only an explicit SDL_VIDEODRIVER may choose it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(requested && std::strcmp(requested, driver) == 0)) {
+    error = noDisplayMessage(std::string("only SDL's ") + driver + " video driver is available");
+    return kExitNoDisplay;
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;

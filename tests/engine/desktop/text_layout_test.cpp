@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/desktop/font_atlas.hpp"
+
+namespace {
+
+using namespace engine::desktop;
+
+class TextLayout : public ::testing::Test {
+ protected:
+  FontLibrary fonts;
+  FontAtlas& font = fonts.font("DejaVuSans", 24);
+};
+
+TEST_F(TextLayout, GlyphsAreRasterisedIntoTheAtlas) {
+  const Glyph& a = font.glyph(U'A');
+  EXPECT_GT(a.width, 4);
+  EXPECT_GT(a.advance, 4);
+  int inked = 0;
+  for (int y = a.v; y < a.v + a.height; ++y)
+    for (int x = a.u; x < a.u + a.width; ++x)
+      inked += font.bitmap()[static_cast<std::size_t>(y) * FontAtlas::kSize + x] > 128;
+  EXPECT_GT(inked, 20);
+  EXPECT_EQ(font.glyph(U' ').width, 0);
+  EXPECT_GT(font.glyph(U' ').advance, 0);
+  EXPECT_GT(font.measure(U"WWWW"), font.measure(U"iiii"));
+}
+
+TEST_F(TextLayout, LongTextsWrapAtSpacesInsideTheirBox) {
+  TextBox box{0, 0, 120, 400};
+  const auto placed = layoutText(font, "the bus leaves the stop at nine", box);
+  float top = -1e9f, bottom = 1e9f, right = 0;
+  for (const PlacedGlyph& g : placed) {
+    top = std::max(top, g.y);
+    bottom = std::min(bottom, g.y);
+    right = std::max(right, g.x + static_cast<float>(g.glyph->width));
+  }
+  EXPECT_GT(top - bottom, font.lineHeight() * 1.5f) << "wrapped onto three lines or more";
+  EXPECT_LE(right, 124.0f);
+  EXPECT_EQ(placed.size(), std::string("thebusleavesthestopatnine").size());
+}
+
+TEST_F(TextLayout, AlignmentPlacesTheLineInItsBox) {
+  auto leftmost = [&](HAlign h) {
+    TextBox box{100, 0, 300, 50, h, VAlign::Middle, false};
+    return layoutText(font, "Play", box).front().x;
+  };
+  const float width = font.measure(U"Play");
+  EXPECT_NEAR(leftmost(HAlign::Left), 100, 3);
+  EXPECT_NEAR(leftmost(HAlign::Centre), 100 + (300 - width) / 2, 3);
+  EXPECT_NEAR(leftmost(HAlign::Right), 400 - width, 3);
+  TextBox top{0, 0, 300, 200, HAlign::Left, VAlign::Top}, bottom{0, 0, 300, 200, HAlign::Left, VAlign::Bottom};
+  EXPECT_GT(layoutText(font, "Play", top).front().y, layoutText(font, "Play", bottom).front().y + 100);
+}
+
+TEST_F(TextLayout, ScaledTextGrowsWithItsScale) {
+  TextBox small{0, 0, 1000, 100, HAlign::Left, VAlign::Top, false, 1, 1}, big = small;
+  big.scale = 2;
+  const auto a = layoutText(font, "ab", small), b = layoutText(font, "ab", big);
+  EXPECT_NEAR(b[1].x - b[0].x, 2 * (a[1].x - a[0].x), 0.01);
+}
+
+TEST(Utf8, DecodesMultiByteTextAndReplacesBrokenBytes) {
+  EXPECT_EQ(decodeUtf8("Gr\xC3\xBC\xC3\x9F"
+                       "e"),
+            U"Grüße");
+  EXPECT_EQ(decodeUtf8("\xE2\x82\xAC"), U"€");
+  EXPECT_EQ(decodeUtf8("a\xFF"
+                       "b"),
+            U"a\uFFFDb");
+  EXPECT_EQ(decodeUtf8("\xE2\x82"), U"\uFFFD\uFFFD");
+}
+
+TEST(FontLibrary, SizesComeInStepsAndUnknownNamesFallBack) {
+  FontLibrary fonts;
+  EXPECT_EQ(&fonts.font("DejaVuSans", 23), &fonts.font("DejaVuSans", 24));
+  EXPECT_EQ(FontLibrary::atlasPixels(200), 96);
+  EXPECT_NE(FontLibrary::fileFor("DejaVuSans-Bold").find("DejaVuSans-Bold.ttf"), std::string::npos);
+  EXPECT_EQ(FontLibrary::fileFor("NoSuchFont"), "");
+  EXPECT_NE(fonts.font("NoSuchFont", 20).file().find("DejaVuSans.ttf"), std::string::npos);
+}
+
+TEST(FontAtlas, AFontFileThatDoesNotOpenIsNamed) {
+  try {
+    FontAtlas broken("/nonexistent/broken.ttf", 20);
+    FAIL() << "a missing font opened";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/broken.ttf"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
