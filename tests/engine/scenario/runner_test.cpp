@@ -1,0 +1,267 @@
+#include "engine/scenario/runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/content/probe.hpp"
+#include "engine/content/scene_switch.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/core/statics.hpp"
+#include "engine/scenario/commands.hpp"
+
+using namespace content_test;
+namespace scn = engine::scenario;
+
+namespace {
+
+struct Counter : Component {
+  static inline int Score = 0;
+  static inline std::string Who = "nobody";
+  static inline bool Ready = false;
+  int updates = 0;
+  void update() override {
+    ++updates;
+    ++Score;
+  }
+  void shout(const std::string& line) { engine::core::log().info(line); }
+};
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      registerProbe();
+      engine::content::registerComponents();
+      registry().add<Counter>("Counter").field("updates", &Counter::updates).op("shout", &Counter::shout);
+      statics().add("Counter.Score", &Counter::Score, 0);
+      statics().add("Counter.Who", &Counter::Who, std::string("nobody"));
+      statics().add("Counter.Ready", &Counter::Ready, false);
+      return true;
+    }();
+    (void)registered;
+    dir.write("build.json", R"({"scenes": ["Yard", "Broken", "Absent"], "start": "Yard"})");
+    dir.write("scenes/Yard.json", R"({"objects": [
+      {"name": "Hub", "tag": "Player", "components": [
+        {"type": "Probe", "target": "Gate", "partner": "Gate", "group": ["Gate", "Hub"], "partners": ["Gate"]},
+        {"type": "Counter"}]},
+      {"name": "Gate", "position": [4, 0, 0], "components": [{"type": "Probe"}],
+       "children": [{"name": "Bar", "active": false}]}
+    ]})");
+    dir.write("scenes/Broken.json", R"({"objects": [{"name": "Hub", "components": [{"type": "Nope"}]}]})");
+    options.contentDir = dir.path();
+  }
+
+  // Plays TEXT as the file "t.scn"; the exit code.
+  int play(const std::string& text) {
+    out.str("");
+    err.str("");
+    result = scn::runText(text, "t.scn", options, out, err);
+    return result.exitCode();
+  }
+
+  TempDir dir;
+  scn::RunOptions options;
+  std::ostringstream out, err;
+  scn::RunResult result;
+};
+
+TEST_F(Runner, CountsExpectationsAndReportsFailuresByFileAndLine) {
+  EXPECT_EQ(play("load Yard\nframes 1\nexpect scene Yard\nexpect position name:Gate 4 0 0\n"
+                 "expect position name:Gate 4 0 1\nexpect active name:Bar\nexpect scene Yard\n"),
+            1);
+  EXPECT_EQ(result.passed, 3);
+  EXPECT_EQ(result.failed, 2);
+  EXPECT_EQ(out.str(),
+            "t.scn:5: expected position of name:Gate (4, 0, 1), got (4, 0, 0)\n"
+            "t.scn:6: expected name:Bar active, got inactive\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Runner, AnExpectationWhoseObjectIsMissingFailsAndTheFileGoesOn) {
+  EXPECT_EQ(play("load Yard\nframes 1\nexpect active name:Ghost\nexpect scene Yard\n"), 1);
+  EXPECT_EQ(out.str(), "t.scn:3: expected active name:Ghost, got no object name:Ghost in scene Yard\n");
+  EXPECT_EQ(result.passed, 1);
+}
+
+struct Stop {
+  const char* what;
+  std::string text;
+  std::string error;
+};
+
+class StoppedFile : public Runner, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(StoppedFile, ExitsTwoNamingFileLineAndFault) {
+  EXPECT_EQ(play(GetParam().text), 2);
+  EXPECT_EQ(err.str(), GetParam().error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, StoppedFile,
+    ::testing::Values(
+        Stop{"unknown command", "frames 1\njump 3\n", "t.scn:2: unknown command \"jump\""},
+        Stop{"unknown expectation", "expect colour x\n", "t.scn:1: unknown expectation \"colour\""},
+        Stop{"bad number", "frames many\n", "t.scn:1: frames: argument 1 must be a whole number, got \"many\""},
+        Stop{"too many words", "frames 1 2\n", "t.scn:1: frames: takes 1 argument, got 2"},
+        Stop{"bad choice", "focus away\n", "t.scn:1: focus: argument 1 must be lost | gained, got \"away\""},
+        Stop{"missing object in a command", "load Yard\nframes 1\nactivate name:Ghost\n",
+             "t.scn:3: no object name:Ghost in scene Yard"},
+        Stop{"no scene yet", "activate name:Hub\n",
+             "t.scn:1: no scene is loaded (a `load` takes effect at the next frame)"},
+        Stop{"not a selector", "load Yard\nframes 1\nactivate Hub\n",
+             "t.scn:3: \"Hub\" is not a selector (name:, path:, tag:, player, @Class, @Class.field)"},
+        Stop{"unclosed quote", "set text A \"open\n", "t.scn:1: a quoted text is not closed"},
+        Stop{"a part not built", "drive 1 0\n", "t.scn:1: drive is not available yet"},
+        Stop{"unknown run-wide field", "set static Counter.Nope 1\n",
+             "t.scn:1: no run-wide field \"Counter.Nope\" is registered"},
+        Stop{"wrong type for a run-wide field", "set static Counter.Score high\n",
+             "t.scn:1: set: argument 3 must be a whole number, got \"high\""},
+        Stop{"until without timeout", "until scene Yard\n", "t.scn:1: until: write `until CONDITION timeout S`"},
+        Stop{"call of a missing operation", "load Yard\nframes 1\ncall Counter.whisper\n",
+             "t.scn:3: call: Counter has no operation \"whisper\""},
+        Stop{"call of an unknown class", "load Yard\nframes 1\ncall Nobody.run\n",
+             "t.scn:3: no component class \"Nobody\" is registered"}),
+    [](const ::testing::TestParamInfo<Stop>& param) {
+      std::string name;
+      for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST_F(Runner, NamesTheBuildListOfAMissingScene) {
+  EXPECT_EQ(play("load Nowhere\n"), 2);
+  EXPECT_NE(err.str().find((dir.path() / "build.json").string()), std::string::npos) << err.str();
+}
+
+TEST_F(Runner, AMalformedSceneStopsTheFileWithItsFileAndPath) {
+  EXPECT_EQ(play("load Broken\nframes 1\nexpect scene Broken\n"), 2);
+  std::string file = (dir.path() / "scenes" / "Broken.json").string();
+  EXPECT_EQ(err.str(), "t.scn:2: a scene failed to load: " + file +
+                           ": /objects/0/components/0/type: unknown component type \"Nope\"\n");
+}
+
+TEST_F(Runner, UntilRunsFramesUntilTheConditionHoldsOrTheTimeoutPasses) {
+  EXPECT_EQ(play("load Yard\nuntil scene Yard timeout 1\nframes 9\n"
+                 "until active name:Bar timeout 0.5\n"),
+            1);
+  EXPECT_EQ(result.passed, 1);
+  EXPECT_EQ(out.str(), "t.scn:4: expected name:Bar active, got inactive after 0.5 s\n");
+}
+
+// Counter adds one to Score on every update.
+TEST_F(Runner, FramesWaitsAndFrameRateAdvanceTheGame) {
+  EXPECT_EQ(play("load Yard\nframes 1\nexpect static Counter.Score 1\nframes 4\nexpect static Counter.Score 5\n"
+                 "wait 0.5\nexpect static Counter.Score 35\nfps 20\nwait 1\nexpect static Counter.Score 55\n"
+                 "wait 0\nexpect static Counter.Score 55\n"),
+            0)
+      << out.str();
+  EXPECT_EQ(result.passed, 5);
+}
+
+TEST_F(Runner, SelectorsThroughFieldsAndLists) {
+  EXPECT_EQ(play("load Yard\nframes 1\n"
+                 "expect position @Probe 0 0 0\n"
+                 "expect position @Probe.target 4 0 0\n"
+                 "expect position @Probe.partner 4 0 0\n"
+                 "expect position @Probe.group[0] 4 0 0\n"
+                 "expect position @Probe.group[1] 0 0 0\n"
+                 "expect position @Probe.partners[0] 4 0 0\n"
+                 "expect position player 0 0 0\n"
+                 "expect inactive path:Gate/Bar\n"
+                 "expect active @Probe.group[2]\n"),
+            1);
+  EXPECT_EQ(result.passed, 8);
+  EXPECT_EQ(out.str(), "t.scn:11: expected active @Probe.group[2], got Probe.group has 2 entries, no [2]\n");
+  EXPECT_EQ(play("load Yard\nframes 1\nexpect active @Probe.group\n"), 2);
+  EXPECT_EQ(err.str(), "t.scn:3: selector \"@Probe.group\": group is a list, give an index [i]\n");
+  EXPECT_EQ(play("load Yard\nframes 1\nexpect active @Probe.mass\n"), 2);
+  EXPECT_EQ(err.str(), "t.scn:3: selector \"@Probe.mass\": mass holds a float, not an object\n");
+}
+
+TEST_F(Runner, CallsOperationsAndReadsTheLog) {
+  EXPECT_EQ(play("load Yard\nframes 1\ncall Counter.shout \"hello there\"\ncall Counter.shout \"hello there\"\n"
+                 "expect log \"hello there\"\nexpect log-count \"hello there\" 2\nexpect no-log \"hello\"\n"
+                 "log clear\nexpect no-log \"hello there\"\nexpect log \"hello there\"\n"),
+            1);
+  EXPECT_EQ(result.passed, 4);
+  EXPECT_EQ(out.str(), "t.scn:10: expected log \"hello there\", got no such line\n");
+}
+
+TEST_F(Runner, RunWideFieldsAndStoredSettingsStartAfreshInEveryFile) {
+  EXPECT_EQ(play("set static Counter.Score 7\nset static Counter.Who \"the driver\"\nset static Counter.Ready true\n"
+                 "expect static Counter.Score 7\nexpect static Counter.Who \"the driver\"\n"
+                 "expect static Counter.Ready true\nset int Coins 3\nexpect int Coins 3\n"),
+            0);
+  EXPECT_EQ(Counter::Score, 7);
+  EXPECT_EQ(play("expect static Counter.Score 0\nexpect static Counter.Who nobody\nexpect static Counter.Ready false\n"
+                 "expect missing Coins\nexpect static Counter.Score 1\n"),
+            1);
+  EXPECT_EQ(out.str(), "t.scn:5: expected static Counter.Score 1, got 0\n");
+}
+
+TEST_F(Runner, ADataDirectoryKeepsTheStoredSettingsBetweenFiles) {
+  TempDir data;
+  options.dataDir = data.path();
+  EXPECT_EQ(play("set int Coins 40\nset text Name \"Ann\"\n"), 0);
+  EXPECT_EQ(play("expect int Coins 40\nexpect text Name \"Ann\"\n"), 0);
+  EXPECT_EQ(result.passed, 2);
+}
+
+TEST_F(Runner, AnAreaReplacesItsPlaceholderWhenItIsBuilt) {
+  scn::commands().add("drive", [](scn::Context& ctx, const scn::Args& args) {
+    args.expectCount(2, 2);
+    ctx.runtime().log().info("drive " + args.word(0) + " " + args.word(1));
+  });
+  EXPECT_EQ(play("drive 1 0\nexpect log \"drive 1 0\"\n"), 0);
+  scn::commands().addUnavailable("drive");
+  EXPECT_EQ(play("drive 1 0\n"), 2);
+}
+
+TEST_F(Runner, RunFilesSumsEveryFileAndEndsWithTheCount) {
+  dir.write("a.scn", "expect scene \"no scene\"\nexpect timescale 2\n");
+  dir.write("b.scn", "expect timescale 1\n");
+  std::ostringstream o, e;
+  scn::RunResult r = scn::runFiles({(dir.path() / "a.scn").string(), (dir.path() / "b.scn").string()}, options, o, e);
+  EXPECT_EQ(r.exitCode(), 1);
+  EXPECT_EQ(o.str(), (dir.path() / "a.scn").string() + ":2: expected time scale 2, got 1\n2 passed, 1 failed\n");
+
+  std::ostringstream o2, e2;
+  EXPECT_EQ(scn::runFiles({(dir.path() / "none.scn").string()}, options, o2, e2).exitCode(), 2);
+  EXPECT_EQ(e2.str(), (dir.path() / "none.scn").string() + ": cannot be read\n");
+  EXPECT_EQ(o2.str(), "0 passed, 0 failed\n");
+}
+
+struct Split {
+  std::string line;
+  std::vector<std::string> words;
+};
+
+class Words : public ::testing::TestWithParam<Split> {};
+
+TEST_P(Words, SplitsBlanksQuotesAndComments) {
+  std::vector<std::string> words;
+  std::string error;
+  ASSERT_TRUE(scn::splitWords(GetParam().line, words, error)) << error;
+  EXPECT_EQ(words, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, Words,
+    ::testing::Values(Split{"  frames   3 ", {"frames", "3"}}, Split{"# all comment", {}},
+                      Split{"wait 1 # then check", {"wait", "1"}},
+                      Split{"set text K \"two words\"", {"set", "text", "K", "two words"}},
+                      Split{R"(expect log "say \"hi\" \\ bye")", {"expect", "log", R"(say "hi" \ bye)"}},
+                      Split{"set text K \"\"", {"set", "text", "K", ""}},
+                      Split{"expect log \"# not a comment\"", {"expect", "log", "# not a comment"}},
+                      Split{"tap\tname:A\r", {"tap", "name:A"}}));
+
+TEST(RunnerWords, RefusesBrokenQuotes) {
+  std::vector<std::string> words;
+  std::string error;
+  EXPECT_FALSE(scn::splitWords(R"(set text K "a\b")", words, error));
+  EXPECT_EQ(error, "a backslash in quotes is written \\\" or \\\\");
+  EXPECT_FALSE(scn::splitWords(R"(set text K ab"c")", words, error));
+  EXPECT_FALSE(scn::splitWords(R"(set text K "ab"c)", words, error));
+}
+
+}  // namespace
