@@ -1,0 +1,11 @@
+// Counts the heap allocations of the whole process (operator new is replaced in the
+// workload binary), so the steady state can be shown to allocate nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace bench::workload {
+
+std::uint64_t allocations();
+
+}  // namespace bench::workload
