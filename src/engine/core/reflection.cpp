@@ -194,7 +194,16 @@ std::string runBinding(const Binding& b) {
   }
   for (auto& c : b.target->components())
     if (c->typeName() == b.type) return callOperation(*c, b.operation, b.arg);
-  return "\"" + b.target->path() + "\" has no component \"" + b.type + "\" for " + b.type + "." + b.operation;
+  // Built by appending: GCC 12 at -O3 warns falsely about a literal plus a string.
+  std::string fault = "\"";
+  fault += b.target->path();
+  fault += "\" has no component \"";
+  fault += b.type;
+  fault += "\" for ";
+  fault += b.type;
+  fault += ".";
+  fault += b.operation;
+  return fault;
 }
 
 }  // namespace engine::core
