@@ -61,7 +61,7 @@ void busTrim(MeshBuilder& t, const VehicleLayout& v, const BusStyle& s) {
       for (float y : {0.6f, 1.2f}) t.box({side * (hw + 0.02f), y, 0}, {0.04f, 0.06f, L - 0.3f}, pal::kDark);
     // Wheel arches behind the wheels.
     for (const Vec3& w : v.wheels)
-      t.box({side * (hw - 0.02f), w.y + 0.05f, w.z}, {0.1f, v.wheelRadius * 2 + 0.12f, v.wheelRadius * 2 + 0.35f},
+      t.box({side * (hw - 0.02f), w.y + 0.07f, w.z}, {0.1f, v.wheelRadius * 2 + 0.1f, v.wheelRadius * 2 + 0.35f},
             pal::kDark);
     // Mirrors out in front of the corners.
     t.box({side * (hw + 0.18f), H * 0.62f, hl - 0.15f}, {0.08f, 0.45f, 0.14f}, pal::kDark);
@@ -139,7 +139,8 @@ void carPaint(MeshBuilder& p, const VehicleLayout& v, const CarStyle& s) {
 VehicleLayout busLayout(std::string name, float width, float height, float length, float radius, float frontAxle,
                         float rearAxle) {
   VehicleLayout v{std::move(name), "wheel_bus", {width, height, length}, radius, {}};
-  const float x = width * 0.5f - 0.32f;
+  // Tyres flush with the body's sides, as a bus's are.
+  const float x = width * 0.5f - 0.18f;
   for (float side : {-1.0f, 1.0f}) {
     v.wheels.push_back({side * x, radius, length * 0.5f - frontAxle});
     v.wheels.push_back({side * x, radius, -length * 0.5f + rearAxle});
@@ -150,7 +151,7 @@ VehicleLayout busLayout(std::string name, float width, float height, float lengt
 VehicleLayout carLayout(std::string name, float width, float height, float length) {
   const float radius = 0.33f;
   VehicleLayout v{std::move(name), "wheel_car", {width, height, length}, radius, {}};
-  const float x = width * 0.5f - 0.2f;
+  const float x = width * 0.5f - 0.12f;
   for (float side : {-1.0f, 1.0f}) {
     v.wheels.push_back({side * x, radius, length * 0.5f - 0.85f});
     v.wheels.push_back({side * x, radius, -length * 0.5f + 0.8f});
@@ -180,7 +181,7 @@ const std::vector<VehicleLayout>& vehicleLayouts() {
   static const std::vector<VehicleLayout> layouts = {
       busLayout("bus_city", 2.55f, 3.1f, 12.0f, 0.52f, 2.6f, 3.2f),
       busLayout("bus_coach", 2.55f, 3.5f, 13.0f, 0.52f, 2.7f, 3.4f),
-      busLayout("bus_school", 2.45f, 3.0f, 10.5f, 0.5f, 2.3f, 2.9f),
+      busLayout("bus_school", 2.45f, 3.0f, 10.5f, 0.52f, 2.3f, 2.9f),
       carLayout("car_hatch", 1.75f, 1.5f, 4.0f),
       carLayout("car_sedan", 1.8f, 1.45f, 4.7f),
       carLayout("car_taxi", 1.8f, 1.48f, 4.6f),
