@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the game in a real window on a virtual display, takes a screenshot after two
+# seconds and checks that it is a real picture. The PNGs stay in the build folder.
+# Usage: scripts/screenshot-check.sh [BUILD_DIR] [SCENE]
+#   BUILD_DIR  the build folder holding kerbside (build/release by default)
+#   SCENE      the scene to start on (the build list's start scene by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/release}"
+scene="${2:-}"
+game="$build/kerbside"
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "screenshot-check: installing xvfb"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends xvfb xauth
+fi
+if [ ! -x "$game" ]; then
+  echo "screenshot-check: $game is missing; build first (cmake --build --preset release)"
+  exit 1
+fi
+
+display=(xvfb-run -a -s "-screen 0 1280x720x24")
+shot="$build/screenshot.png"
+rm -f "$shot"
+args=(--mute --screenshot "$shot" --after 2)
+if [ -n "$scene" ]; then args=(--scene "$scene" "${args[@]}"); fi
+echo "screenshot-check: ${game} ${args[*]}"
+"${display[@]}" "$game" "${args[@]}"
+python3 scripts/png_check.py "$shot" --size 1280x720
+
+# The art's own street scene, drawn by the window and checked pixel by pixel.
+if [ -x "$build/test_game_art" ]; then
+  KERB_SHOT_DIR="$build" "${display[@]}" "$build/test_game_art" --gtest_filter='WindowRender.*'
+  python3 scripts/png_check.py "$build/art_showcase.png" --size 1280x720
+fi
+echo "screenshot-check: ok"
