@@ -37,6 +37,10 @@ void Runtime::forEachService(void (Service::*hook)()) {
 }
 
 void Runtime::frame(double dt) {
+  // The frame's clocks come first: Awake and Start read this frame's time, and a wait
+  // they begin counts from it (a next-frame wait started in Start resumes next frame).
+  time_.beginFrame(dt);
+
   // 1. A scene change requested during the previous frame.
   step("load");
   if (scenes_.processPending()) time_.resetAccumulator();
@@ -47,7 +51,6 @@ void Runtime::frame(double dt) {
   if (s) s->runStarts();
 
   // 3. Fixed steps, counted in integer ticks; none while the time scale is 0.
-  time_.beginFrame(dt);
   while (time_.takeFixedStep()) {
     step("fixed");
     time_.setInFixedStep(true);

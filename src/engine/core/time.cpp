@@ -11,7 +11,8 @@ void Time::beginFrame(double unscaledDt) {
   deltaTime_ = static_cast<float>(unscaledDt * timeScale_);
   unscaledTime_ += unscaledDt;
   time_ += unscaledDt * timeScale_;
-  accumulatorTicks_ += std::llround(unscaledDt * timeScale_ * kTicksPerSecond);
+  frameTicks_ = std::llround(unscaledDt * timeScale_ * kTicksPerSecond);
+  accumulatorTicks_ += frameTicks_;
   stepsThisFrame_ = 0;
 }
 

@@ -30,7 +30,8 @@ class Time {
   void beginFrame(double unscaledDt);
   bool takeFixedStep();
   void setInFixedStep(bool on) { inFixedStep_ = on; }
-  void resetAccumulator() { accumulatorTicks_ = 0; }
+  // Drops the time carried over from earlier frames; this frame's own time stays.
+  void resetAccumulator() { accumulatorTicks_ = frameTicks_; }
 
  private:
   float timeScale_ = 1;
@@ -41,6 +42,7 @@ class Time {
   std::uint64_t frameCount_ = 0;
   std::uint64_t fixedSteps_ = 0;
   std::int64_t accumulatorTicks_ = 0;
+  std::int64_t frameTicks_ = 0;
   int stepsThisFrame_ = 0;
   bool inFixedStep_ = false;
 };

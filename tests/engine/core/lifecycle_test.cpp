@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/statics.hpp"
+
+using namespace engine::core;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Waiter : Component {
+  enum class Kind { Scaled, Real, Frames };
+  Kind kind = Kind::Scaled;
+  double seconds = 1;
+  int awakes = 0, enables = 0, disables = 0;
+  int resumedAtFrame = -1;
+  int ticks = 0;
+
+  void awake() override { ++awakes; }
+  void onEnable() override { ++enables; }
+  void onDisable() override { ++disables; }
+  void start() override { startRoutine(run()); }
+  Routine run() {
+    if (kind == Kind::Frames) {
+      for (;;) {
+        co_await nextFrame();
+        ++ticks;
+      }
+    }
+    if (kind == Kind::Scaled)
+      co_await engine::core::seconds(seconds);
+    else
+      co_await realSeconds(seconds);
+    resumedAtFrame = static_cast<int>(time().frameCount());
+  }
+};
+
+struct Loader : Component {
+  std::string target;
+  bool sawSceneAfterRequest = false;
+  void update() override {
+    if (target.empty()) return;
+    runtime().scenes().loadScene(target);
+    // The handler finishes in the scene it started in.
+    sawSceneAfterRequest = &gameObject().scene() == runtime().scene();
+    target.clear();
+  }
+};
+
+struct Keeper : Component {
+  static inline int Coins = 0;
+};
+
+Waiter& addWaiter(Runtime& rt, Waiter::Kind kind, double seconds) {
+  auto scene = std::make_unique<Scene>("s", 0);
+  Waiter& w = scene->createObject("w").addComponent<Waiter>();
+  w.kind = kind;
+  w.seconds = seconds;
+  rt.scenes().setActive(std::move(scene));
+  return w;
+}
+
+// The frame a wait resumes in: Start runs in frame 1, the wait counts from there.
+struct WaitCase {
+  Waiter::Kind kind;
+  float timeScale;
+  double seconds;
+  int resumesAtFrame;  // -1: not within 1200 frames
+};
+
+class Waits : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(Waits, CountTheirOwnClock) {
+  Runtime rt;
+  rt.time().setTimeScale(GetParam().timeScale);
+  Waiter& w = addWaiter(rt, GetParam().kind, GetParam().seconds);
+  for (int i = 0; i < 1200 && w.resumedAtFrame < 0; ++i) rt.frame(kFrame);
+  EXPECT_EQ(w.resumedAtFrame, GetParam().resumesAtFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, Waits,
+                         ::testing::Values(WaitCase{Waiter::Kind::Scaled, 1, 1, 61},
+                                           WaitCase{Waiter::Kind::Scaled, 0.1f, 1, 601},
+                                           WaitCase{Waiter::Kind::Scaled, 0, 1, -1},
+                                           WaitCase{Waiter::Kind::Real, 0, 1, 61},
+                                           WaitCase{Waiter::Kind::Real, 0.1f, 2, 121}));
+
+TEST(Lifecycle, AnObjectInactiveInTheFileIsNotAwokenUntilActivated) {
+  Runtime rt;
+  auto scene = std::make_unique<Scene>("s", 0);
+  GameObject& parent = scene->createObject("parent");
+  GameObject& child = scene->createObject("child", &parent);
+  Waiter& w = child.addComponent<Waiter>();
+  w.kind = Waiter::Kind::Frames;
+  parent.setActive(false);
+  rt.scenes().setActive(std::move(scene));
+  for (int i = 0; i < 3; ++i) rt.frame(kFrame);
+  EXPECT_EQ(w.awakes, 0);
+  EXPECT_EQ(w.enables, 0);
+
+  parent.setActive(true);
+  EXPECT_EQ(w.awakes, 1);
+  EXPECT_EQ(w.enables, 1);
+  for (int i = 0; i < 3; ++i) rt.frame(kFrame);
+  EXPECT_EQ(w.ticks, 2);  // started in the first of them, resumed in the next two
+
+  parent.setActive(false);
+  EXPECT_EQ(w.disables, 1);
+  EXPECT_EQ(rt.routines().count(w), 0);
+  for (int i = 0; i < 3; ++i) rt.frame(kFrame);
+  EXPECT_EQ(w.ticks, 2);
+
+  parent.setActive(true);
+  EXPECT_EQ(w.awakes, 1);
+  EXPECT_EQ(w.enables, 2);
+}
+
+TEST(Lifecycle, ALoadRequestedInAHandlerTakesEffectAtTheNextFrame) {
+  Runtime rt;
+  rt.scenes().setBuildList({{"first", "second"}, "first"});
+  rt.scenes().setFactory([](const std::string& name, int index, std::string&) {
+    auto s = std::make_unique<Scene>(name, index);
+    s->createObject("loader").addComponent<Loader>();
+    return s;
+  });
+  rt.scenes().loadScene("first");
+  rt.frame(kFrame);
+  ASSERT_EQ(rt.scene()->name(), "first");
+  Loader* loader = rt.scene()->findComponent<Loader>();
+  loader->target = "second";
+  rt.frame(kFrame);
+  EXPECT_TRUE(loader->sawSceneAfterRequest);
+  EXPECT_EQ(rt.scene()->name(), "first");
+  EXPECT_TRUE(rt.scenes().hasPendingLoad());
+  rt.frame(kFrame);
+  EXPECT_EQ(rt.scene()->name(), "second");
+  EXPECT_EQ(rt.scenes().activeBuildIndex(), 1);
+}
+
+TEST(Lifecycle, RunWideFieldsSurviveLoadsAndResetForAFreshRun) {
+  statics().add("Keeper.Coins", &Keeper::Coins, 0);
+  Runtime rt;
+  rt.scenes().setBuildList({{"a", "b"}, "a"});
+  rt.scenes().setFactory([](const std::string& name, int index, std::string&) {
+    auto s = std::make_unique<Scene>(name, index);
+    s->createObject("keeper").addComponent<Keeper>();
+    return s;
+  });
+  rt.scenes().loadScene("a");
+  rt.frame(kFrame);
+  statics().find("Keeper.Coins")->set(StaticValue{25});
+  rt.scenes().loadScene("b");
+  rt.frame(kFrame);
+  ASSERT_EQ(rt.scene()->name(), "b");
+  EXPECT_EQ(Keeper::Coins, 25);
+  statics().resetAll();
+  EXPECT_EQ(Keeper::Coins, 0);
+}
+
+}  // namespace
