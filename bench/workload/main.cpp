@@ -72,9 +72,10 @@ int main(int argc, char** argv) {
 
   bench::workload::Workload w(config);
   double firstFrameMs = msSinceLaunch();
-  std::uint64_t steadyStart = 0;
-  bench::workload::Result r = w.run([&] { steadyStart = bench::workload::allocations(); });
-  std::uint64_t steadyAllocations = bench::workload::allocations() - steadyStart;
+  std::uint64_t steadyStart = 0, steadyEnd = 0;
+  bench::workload::Result r =
+      w.run([&](bool start) { (start ? steadyStart : steadyEnd) = bench::workload::allocations(); });
+  std::uint64_t steadyAllocations = steadyEnd - steadyStart;
   r.firstFrameMs = firstFrameMs;
 
   rusage ru{};

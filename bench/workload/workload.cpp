@@ -156,7 +156,7 @@ int Workload::bodiesInsideTriggers() const {
   return inside;
 }
 
-Result Workload::run(const std::function<void()>& beforeSteady) {
+Result Workload::run(const std::function<void(bool)>& mark) {
   using Clock = std::chrono::steady_clock;
   Result r;
   r.cars = config_.cars;
@@ -166,10 +166,11 @@ Result Workload::run(const std::function<void()>& beforeSteady) {
     frame();
     if (!steady && harness_->steps() >= kWarmupSteps) {
       steady = true;
-      if (beforeSteady) beforeSteady();
+      if (mark) mark(true);
     }
   }
   auto t1 = Clock::now();
+  if (mark) mark(false);
   harness_->finish();
   r.runSeconds = std::chrono::duration<double>(t1 - t0).count();
   r.steps = harness_->steps();

@@ -25,9 +25,9 @@ struct Config {
   int cars = 20;
   // The tuning the rule of the workload allows: engine force per rear wheel and
   // the front wheels' steering, within the targets for speed and circle.
-  float engineForcePerRearWheel = 1000;
-  float steering = 0.0435f;
-  engine::core::Vec3 start{-59.96f, 0.7556f, 1.12f};
+  float engineForcePerRearWheel = 1055;
+  float steering = 0.0443f;
+  engine::core::Vec3 start{-59.96f, 0.7556f, -0.06f};
   int steps = 18000;
 };
 
@@ -52,9 +52,10 @@ class Workload {
   explicit Workload(Config config);
   ~Workload();
 
-  // Runs every step of the workload; BEFORESTEADY is called once when the warm-up
-  // (the first 1000 steps) is over, so a caller can start counting.
-  Result run(const std::function<void()>& beforeSteady = {});
+  // Runs every step of the workload; MARK is called with true when the warm-up (the
+  // first 1000 steps) is over and with false after the last step, so a caller can
+  // count what the steady state does.
+  Result run(const std::function<void(bool)>& mark = {});
   // Runs one logic frame (0, 1 or more physics steps); for the step benchmarks.
   void frame();
   int steps() const;
