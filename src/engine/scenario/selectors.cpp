@@ -97,7 +97,7 @@ void missingComponent(std::string_view selector, std::string_view what) {
 
 core::Scene& Context::scene() {
   core::Scene* s = runtime().scene();
-  if (!s) throw ScenarioError("no scene is loaded (a `load` takes effect at the next frame)");
+  if (!s) throw NotFound("no scene is loaded (a `load` takes effect at the next frame)");
   return *s;
 }
 

@@ -79,8 +79,10 @@ TEST_F(Runner, CountsExpectationsAndReportsFailuresByFileAndLine) {
 }
 
 TEST_F(Runner, AnExpectationWhoseObjectIsMissingFailsAndTheFileGoesOn) {
-  EXPECT_EQ(play("load Yard\nframes 1\nexpect active name:Ghost\nexpect scene Yard\n"), 1);
-  EXPECT_EQ(out.str(), "t.scn:3: expected active name:Ghost, got no object name:Ghost in scene Yard\n");
+  EXPECT_EQ(play("expect active name:Hub\nload Yard\nframes 1\nexpect active name:Ghost\nexpect scene Yard\n"), 1);
+  EXPECT_EQ(out.str(),
+            "t.scn:1: expected active name:Hub, got no scene is loaded (a `load` takes effect at the next frame)\n"
+            "t.scn:4: expected active name:Ghost, got no object name:Ghost in scene Yard\n");
   EXPECT_EQ(result.passed, 1);
 }
 
