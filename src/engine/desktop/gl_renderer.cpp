@@ -21,7 +21,7 @@ using core::Vec3;
 
 namespace {
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 // Half the width of the square around the camera's view that receives sun shadows.
 constexpr float kShadowRadius = 40;
 

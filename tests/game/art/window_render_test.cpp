@@ -42,7 +42,8 @@ TEST(WindowRender, TheStreetShowsSkyRoadBusAndHud) {
   engine::desktop::WindowOptions options;
   options.mute = true;
   options.screenshotFile = shot;
-  options.screenshotAfterSeconds = 1.0;
+  // The renderer's figures come from a longer run of this street (docs/PERFORMANCE.md).
+  options.screenshotAfterSeconds = std::getenv("KERB_SHOT_AFTER") ? std::atof(std::getenv("KERB_SHOT_AFTER")) : 1.0;
   ASSERT_EQ(engine::desktop::runWindow(rt, options), engine::desktop::kExitOk);
   const engine::desktop::Image image = desktoptest::readPng(shot);
   ASSERT_EQ(image.width, 1280);
