@@ -13,6 +13,7 @@ number and the fault.
 
 import json
 import math
+import os
 import sys
 
 from route import Route, polyline_length, rounded, right_of
@@ -20,6 +21,9 @@ from scene_ir import Call, Obj, Ref, SetActive, emit, write
 from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
 import hud
 
+CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
+AD_FIELDS = ("PeltoAppID", "TopBannerLeftID", "TopBannerRightID", "BottomBannerLeftID", "BottomBannerRightID",
+             "PeltoIntersID", "PeltoRewardedID", "StrataID")
 LEVEL_SPACING = 1200.0  # metres between the levels' origins along +X
 LANE = 1.75  # the right lane's centre from the road's centre
 PAVEMENT_EDGE = 6.8  # road half width with kerb and pavement
@@ -369,9 +373,9 @@ class SceneBuilder:
         env.add(Obj("Sun", rot=(50, 35, 0))).comp("Light", color=[1.0, 0.97, 0.9, 1.0], intensity=1.1, shadows=True)
         env.comp("RenderSettings", fog=True, fogColor=[0.78, 0.86, 0.95, 1.0], fogStart=120.0, fogEnd=520.0)
         ground = env.add(Obj("Ground"))
-        ground.comp("MeshCollider", vertices=[v3(-2000, 0, -2000), v3(14000, 0, -2000), v3(14000, 0, 2000),
-                                             v3(-2000, 0, 2000)], triangles=[0, 2, 1, 0, 3, 2])
+        ground.comp("PlaneCollider")
         roots.append(env)
+        roots.append(self.advertising())
 
         self.hud = hud.Hud()
         self.cameras = Obj("Cameras")
@@ -419,6 +423,11 @@ class SceneBuilder:
         roots += [controller, vehicles, levels_root, starts_root, cameras, self.hud.canvas]
         return emit(roots)
 
+    def advertising(self):
+        with open(os.path.join(CONTENT, "settings", "services.json"), encoding="utf-8") as f:
+            ids = json.load(f)["ads"]
+        return Obj("Advertising").comp("InitializeVendrix", **{k: ids[k] for k in AD_FIELDS})
+
     def bus(self, parent, index, spec):
         w, h, ln = spec["size"]
         o = parent.add(Obj(spec["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
@@ -428,12 +437,12 @@ class SceneBuilder:
         wheels = spec["wheels"]
         rest = 0.35
         o.comp("VehicleBody",
-               connections=[v3(wd["pos"][0], wd["pos"][1] - CHASSIS_Y + rest, wd["pos"][2]) for wd in wheels],
-               radius=[spec["radius"]] * 4, restLength=[rest] * 4, maxTravel=[0.25] * 4,
-               stiffness=[float(hd["stiffness"])] * 4, compression=[2.4] * 4, relaxation=[3.2] * 4,
-               frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
-               maxForce=[spec["mass"] * 9.81] * 4, steered=[wd["front"] for wd in wheels],
-               driven=[not wd["front"] for wd in wheels])
+               wheelPositions=[v3(wd["pos"][0], wd["pos"][1] - CHASSIS_Y + rest, wd["pos"][2]) for wd in wheels],
+               wheelRadius=[spec["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
+               suspensionStiffness=[float(hd["stiffness"])] * 4, dampingCompression=[2.4] * 4,
+               dampingRelaxation=[3.2] * 4, frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
+               maxSuspensionForce=[spec["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
+               wheelDriven=[not wd["front"] for wd in wheels])
         wheel_objs = []
         for k, wd in enumerate(wheels):
             x, y, z = wd["pos"]
@@ -443,7 +452,7 @@ class SceneBuilder:
         o.comp("Vehicle", maxEngineForce=float(hd["maxEngineForce"]), topSpeed=float(hd["topSpeed"]),
                maxSteerAngle=float(hd["maxSteerAngle"]), highSpeedSteerAngle=float(hd["highSpeedSteerAngle"]),
                brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs])
-        o.comp("AudioSource", clip="engine", loop=True, volume=0.5, playOnAwake=True)
+        o.comp("AudioSource", clip="engine_loop", loop=True, volume=0.5, playOnAwake=True)
         o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))).comp("MeshRenderer", mesh=spec["body"], material="art_vehicle")
         self.handler_of[o] = spec["handler"]
         return o
