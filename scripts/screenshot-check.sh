@@ -33,8 +33,8 @@ echo "screenshot-check: ${game} ${args[*]}"
 python3 scripts/png_check.py "$shot" --size 1280x720
 
 # The art's own street scene, drawn by the window and checked pixel by pixel.
-if [ -x "$build/test_game_art" ]; then
-  KERB_SHOT_DIR="$build" "${display[@]}" "$build/test_game_art" --gtest_filter='WindowRender.*'
+if [ -x "$build/tests/test_game_art" ]; then
+  KERB_SHOT_DIR="$build" "${display[@]}" "$build/tests/test_game_art" --gtest_filter='WindowRender.*'
   python3 scripts/png_check.py "$build/art_showcase.png" --size 1280x720
 fi
 echo "screenshot-check: ok"
