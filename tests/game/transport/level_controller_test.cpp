@@ -122,7 +122,8 @@ TEST_F(LevelControllerTest, RestartRaisesTheVolumeAndClearsTheFlags) {
   ui.restart();
   EXPECT_EQ(volume(), 1);
   EXPECT_FALSE(uiButtons::failFlag);
-  EXPECT_TRUE(rt->scenes().hasPendingLoad());
+  frames(1);
+  EXPECT_EQ(loads, (std::vector<std::string>{"gameScene"})) << "restart reloads the scene by its build index";
 }
 
 TEST_F(LevelControllerTest, NextRaisesTheLevelAndReloadsAfterTwoSeconds) {
@@ -133,12 +134,11 @@ TEST_F(LevelControllerTest, NextRaisesTheLevelAndReloadsAfterTwoSeconds) {
   ui.next();
   EXPECT_EQ(LevelSelection::LevelNo, 2);
   EXPECT_EQ(store().getInt("CurrentLevels"), 2);
-  EXPECT_FALSE(rt->scenes().hasPendingLoad());
   EXPECT_TRUE(ads().bannerVisible(Corner::BR));
   seconds(1.9);
-  EXPECT_FALSE(rt->scenes().hasPendingLoad());
+  EXPECT_TRUE(loads.empty());
   frames(8);
-  EXPECT_TRUE(rt->scenes().hasPendingLoad());
+  EXPECT_EQ(loads, (std::vector<std::string>{"gameScene"}));
 }
 
 TEST_F(LevelControllerTest, CompletePanelOffersNoNextOnTheLastLevelWithContent) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/runtime.hpp"
@@ -43,6 +45,15 @@ class TransportFixture : public ::testing::Test {
     rt = std::make_unique<Runtime>();
     rt->log().setEcho(false);
     rt->scenes().setBuildList({{"mainManu", "LevelSelection", "gameScene"}, "mainManu"});
+    // Loads are recorded, not performed: the level's own scene stays in place.
+    rt->scenes().setFactory([this](const std::string& name, int, std::string& error) {
+      loads.push_back(name);
+      error = "scene loads are recorded in this test";
+      return std::unique_ptr<Scene>();
+    });
+    ads().setIdentifiers({"app", "tl", "tr", "bl", "br", "inter", "rewarded", "second"});
+    ads().setInterstitialLoadTime(0.0);
+    ads().initialize();
     scene = std::make_unique<Scene>("gameScene", 2);
   }
   void TearDown() override { rt.reset(); }
@@ -52,7 +63,8 @@ class TransportFixture : public ::testing::Test {
   float volume() { return engine::audio::audio().listenerVolume(); }
 
   GameObject& object(const char* name, bool active = true, GameObject* parent = nullptr) {
-    GameObject& o = scene->createObject(name, parent);
+    Scene& target = scene ? *scene : *rt->scene();
+    GameObject& o = target.createObject(name, parent);
     o.setActive(active);
     return o;
   }
@@ -112,6 +124,7 @@ class TransportFixture : public ::testing::Test {
 
   std::unique_ptr<Runtime> rt;
   std::unique_ptr<Scene> scene;
+  std::vector<std::string> loads;
 };
 
 }  // namespace transport_test
