@@ -142,7 +142,7 @@ void GlRenderer::drawCamera(render::Camera& camera, const SunLight& light, rende
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
   glEnable(GL_SCISSOR_TEST);
-  clearViewport(camera, viewport, light);
+  clearViewport(camera);
   if (camera.clearMode() == render::ClearMode::Sky) {
     drawSky(camera, aspect, light);
     ++stats.drawCalls;
@@ -174,7 +174,7 @@ void GlRenderer::drawCamera(render::Camera& camera, const SunLight& light, rende
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::clearViewport(render::Camera& camera, const int*, const SunLight&) {
+void GlRenderer::clearViewport(render::Camera& camera) {
   glDepthMask(GL_TRUE);
   switch (camera.clearMode()) {
     case render::ClearMode::Color: {

@@ -43,7 +43,7 @@ class GlRenderer : public render::Renderer {
   };
   SunLight sun() const;
   void drawCamera(render::Camera& camera, const SunLight& sun, render::FrameStats& stats);
-  void clearViewport(render::Camera& camera, const int viewport[4], const SunLight& sun);
+  void clearViewport(render::Camera& camera);
   void drawSky(render::Camera& camera, float aspect, const SunLight& sun);
   void collect(const core::Mat4& viewProjection, core::Vec3 eye, render::FrameStats& stats, bool forShadow);
   void uploadInstances();
