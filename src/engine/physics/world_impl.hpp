@@ -69,6 +69,7 @@ struct BodyEntry {
   btVector3 preStepVelocity{0, 0, 0};
   btVector3 preStepAngularVelocity{0, 0, 0};
   unsigned writtenVersion = 0;
+  btMatrix3x3 writtenBasis{0, 0, 0, 0, 0, 0, 0, 0, 0};  // the rotation last written to the transform
   bool kinematicInWorld = false;
   bool inWorld = false;
   bool alive = true;
@@ -99,13 +100,14 @@ struct VehicleEntry {
 };
 
 // A contact or overlap between two colliders found after a step; A < B by address.
+// The manifold point is read only while it is this step's.
 struct Contact {
   ColliderEntry* a = nullptr;
   ColliderEntry* b = nullptr;
-  core::Vec3 point{};
-  core::Vec3 normalOnB{};  // points from B towards A
-  core::Vec3 velocityAMinusB{};
-  int absentSteps = 0;  // steps a collision pair has gone without touching
+  const btPersistentManifold* manifold = nullptr;
+  int point = 0;
+  bool swapped = false;  // A is the manifold's second body
+  int absentSteps = 0;   // steps a collision pair has gone without touching
 };
 
 // A collision ends only after this many steps without contact, so that a body
@@ -145,6 +147,10 @@ struct WorldImpl {
   void step(double dt);
   void writeBack();
   void gatherContacts();
+  void collectContacts();
+  void updateTriggers(bool unchanged);
+  void updateCollisions(bool unchanged);
+  void emit(const Contact& k, EventKind kind);
   void deliver();
   void buryDead();
 
@@ -185,6 +191,10 @@ struct WorldImpl {
 
   std::vector<Contact> triggerPairs, collisionPairs;                              // touching after the last step
   std::vector<Contact> nextTriggerPairs, nextCollisionPairs, keptCollisionPairs;  // scratch of the step
+  // The pairs in the order the dispatcher gave them last step: the same order again
+  // means nothing began or ended, and the sorting can be skipped.
+  std::vector<std::pair<const void*, const void*>> lastTriggerOrder, lastCollisionOrder, order;
+  int collisionsInGrace = 0;
   std::vector<Event> events;
   bool delivering = false;
   PhysicsStats stats;

@@ -102,6 +102,7 @@ void WorldImpl::pushTransforms() {
       // gives it the velocity that pushes others; a dynamic one is teleported.
       if (!b.kinematicInWorld) body.setInterpolationWorldTransform(body.getWorldTransform());
       b.writtenVersion = t.version();
+      b.writtenBasis = body.getWorldTransform().getBasis();
     }
     b.preStepVelocity = body.getLinearVelocity();
     b.preStepAngularVelocity = body.getAngularVelocity();
@@ -142,7 +143,11 @@ void WorldImpl::writeBack() {
     const btTransform& w = b.body->getWorldTransform();
     core::Transform& t = b.component->transform();
     t.setPosition(vec(w.getOrigin()));
-    t.setRotation(quat(w.getRotation()));
+    // Bodies that do not turn (rotation frozen, resting) skip the matrix to quaternion.
+    if (!(w.getBasis() == b.writtenBasis)) {
+      t.setRotation(quat(w.getRotation()));
+      b.writtenBasis = w.getBasis();
+    }
     b.writtenVersion = t.version();
   }
   // Wheel poses from the chassis's final pose; the refresh clears the contact flag
@@ -166,7 +171,7 @@ ColliderEntry* WorldImpl::resolve(const btCollisionObject* o, int childIndex) co
   return b->colliders[0];
 }
 
-void WorldImpl::gatherContacts() {
+void WorldImpl::collectContacts() {
   nextTriggerPairs.clear();
   nextCollisionPairs.clear();
   const int n = dispatcher.getNumManifolds();
@@ -186,27 +191,57 @@ void WorldImpl::gatherContacts() {
       ColliderEntry* c1 = resolve(o1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1 || !c0->alive || !c1->alive) continue;
       Contact k;
-      btVector3 v0 = velocityAt(o0, pt.m_positionWorldOnA);
-      btVector3 v1 = velocityAt(o1, pt.m_positionWorldOnB);
-      bool swap = std::less<>()(c1, c0);
-      k.a = swap ? c1 : c0;
-      k.b = swap ? c0 : c1;
-      k.point = vec(pt.getPositionWorldOnB());
-      k.normalOnB = vec(swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
-      k.velocityAMinusB = vec(swap ? v1 - v0 : v0 - v1);
+      k.swapped = std::less<>()(c1, c0);
+      k.a = k.swapped ? c1 : c0;
+      k.b = k.swapped ? c0 : c1;
+      k.manifold = m;
+      k.point = p;
       (c0->trigger || c1->trigger ? nextTriggerPairs : nextCollisionPairs).push_back(k);
     }
   }
-  for (auto* list : {&nextTriggerPairs, &nextCollisionPairs}) {
-    std::sort(list->begin(), list->end(), pairLess);
-    list->erase(std::unique(list->begin(), list->end(), pairEqual), list->end());
-  }
+}
 
-  auto emit = [&](const Contact& k, EventKind kind) {
-    events.push_back({k.a, k.b, kind, k.point, k.normalOnB, k.velocityAMinusB});
-    events.push_back({k.b, k.a, kind, k.point, -k.normalOnB, -k.velocityAMinusB});
-  };
-  // Set differences of sorted lists: new pairs enter, kept ones stay, gone ones exit.
+namespace {
+// Whether LIST names the same pairs in the same order as LAST; LAST becomes LIST's order.
+bool sameOrder(const std::vector<Contact>& list, std::vector<std::pair<const void*, const void*>>& last,
+               std::vector<std::pair<const void*, const void*>>& scratch) {
+  scratch.clear();
+  for (const Contact& k : list) scratch.emplace_back(k.a, k.b);
+  bool same = scratch == last;
+  last.swap(scratch);
+  return same;
+}
+}  // namespace
+
+void WorldImpl::emit(const Contact& k, EventKind kind) {
+  Event ea{k.a, k.b, kind, {}, {}, {}};
+  if (kind == EventKind::Collision) {
+    const btManifoldPoint& pt = k.manifold->getContactPoint(k.point);
+    btVector3 v0 = velocityAt(k.manifold->getBody0(), pt.m_positionWorldOnA);
+    btVector3 v1 = velocityAt(k.manifold->getBody1(), pt.m_positionWorldOnB);
+    ea.point = vec(pt.getPositionWorldOnB());
+    ea.normal = vec(k.swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
+    ea.relativeVelocity = vec(k.swapped ? v1 - v0 : v0 - v1);
+  }
+  events.push_back(ea);
+  events.push_back({k.b, k.a, kind, ea.point, -ea.normal, -ea.relativeVelocity});
+}
+
+void WorldImpl::gatherContacts() {
+  collectContacts();
+  updateTriggers(sameOrder(nextTriggerPairs, lastTriggerOrder, order));
+  updateCollisions(sameOrder(nextCollisionPairs, lastCollisionOrder, order) && collisionsInGrace == 0);
+}
+
+void WorldImpl::updateTriggers(bool unchanged) {
+  if (unchanged) {
+    for (const Contact& k : triggerPairs) emit(k, EventKind::Stay);
+    return;
+  }
+  std::sort(nextTriggerPairs.begin(), nextTriggerPairs.end(), pairLess);
+  nextTriggerPairs.erase(std::unique(nextTriggerPairs.begin(), nextTriggerPairs.end(), pairEqual),
+                         nextTriggerPairs.end());
+  // Set difference of sorted lists: new pairs enter, kept ones stay, gone ones exit.
   size_t i = 0, j = 0;
   const std::vector<Contact>& was = triggerPairs;
   const std::vector<Contact>& now = nextTriggerPairs;
@@ -224,10 +259,17 @@ void WorldImpl::gatherContacts() {
     }
   }
   triggerPairs.swap(nextTriggerPairs);
+}
 
-  // Collisions: a pair missing from this step is kept for a few steps before it ends.
+void WorldImpl::updateCollisions(bool unchanged) {
+  if (unchanged) return;
+  std::sort(nextCollisionPairs.begin(), nextCollisionPairs.end(), pairLess);
+  nextCollisionPairs.erase(std::unique(nextCollisionPairs.begin(), nextCollisionPairs.end(), pairEqual),
+                           nextCollisionPairs.end());
+  // A pair missing from this step is kept for a few steps before it ends.
   keptCollisionPairs.clear();
-  i = j = 0;
+  collisionsInGrace = 0;
+  size_t i = 0, j = 0;
   const std::vector<Contact>& before = collisionPairs;
   const std::vector<Contact>& touching = nextCollisionPairs;
   while (i < before.size() || j < touching.size()) {
@@ -237,7 +279,11 @@ void WorldImpl::gatherContacts() {
       keptCollisionPairs.push_back(touching[j++]);
     } else if (i < before.size() && (j == touching.size() || pairLess(before[i], touching[j]))) {
       Contact gone = before[i++];
-      if (++gone.absentSteps < kCollisionGraceSteps) keptCollisionPairs.push_back(gone);
+      gone.manifold = nullptr;
+      if (++gone.absentSteps < kCollisionGraceSteps) {
+        keptCollisionPairs.push_back(gone);
+        ++collisionsInGrace;
+      }
     } else {
       keptCollisionPairs.push_back(touching[j]);
       ++i;
@@ -278,6 +324,7 @@ void WorldImpl::placeBody(BodyEntry& b, const btTransform& t) {
   body.clearForces();
   if (b.inWorld) world.updateSingleAabb(&body);
   b.writtenVersion = b.component->transform().version();
+  b.writtenBasis = t.getBasis();
   if (b.vehicle && b.vehicle->vehicle) {
     b.vehicle->vehicle->resetSuspension();
     for (int i = 0; i < b.vehicle->wheelsBuilt; ++i) b.vehicle->vehicle->updateWheelTransform(i, false);

@@ -325,11 +325,15 @@ void WorldImpl::buildBody(BodyEntry& b) {
   b.body->setRestitution(first ? first->restitution() : 0);
   b.body->setDamping(bulletDamping(r.drag(), dt), bulletDamping(r.angularDrag(), dt));
   b.body->setAngularFactor(r.freezeRotation() ? 0 : 1);
-  int flags = b.body->getFlags();
-  b.body->setFlags(r.useGravity() ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
+  int flags = b.body->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  flags = r.useGravity() ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY;
+  // A body that cannot turn has no gyroscopic effect to work out.
+  if (r.freezeRotation()) flags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  b.body->setFlags(flags);
 
   b.dirty = false;
   b.writtenVersion = r.transform().version();
+  b.writtenBasis = b.body->getWorldTransform().getBasis();
   applyKinematic(b);
 }
 
@@ -486,6 +490,9 @@ void WorldImpl::forgetContacts(const ColliderEntry& c) {
   auto names = [&](const Contact& k) { return k.a == &c || k.b == &c; };
   std::erase_if(triggerPairs, names);
   std::erase_if(collisionPairs, names);
+  // A new entry may reuse the address, so the next step must compare in full.
+  lastTriggerOrder.clear();
+  lastCollisionOrder.clear();
 }
 
 void WorldImpl::buryDead() {
