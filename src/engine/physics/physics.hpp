@@ -21,4 +21,10 @@ void placeBody(core::GameObject& object, core::Vec3 position, core::Quat rotatio
 // The run's physics world.
 PhysicsWorld& world();
 
+// Delivers one physics callback to the live components of TO with OTHER as the other
+// object, the way the world delivers them after a step (scenarios inject events so).
+enum class ContactEvent { Enter, Stay, Exit, Collision };
+void deliverEvent(core::GameObject& to, ContactEvent kind, core::GameObject& other,
+                  const core::Collision& collision = {});
+
 }  // namespace engine::physics

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/world_impl.hpp"
 
 namespace engine::physics {
@@ -79,6 +80,18 @@ class WheelRayCallback : public btCollisionWorld::ClosestRayResultCallback {
 };
 
 }  // namespace
+
+void deliverEvent(core::GameObject& to, ContactEvent kind, core::GameObject& other, const core::Collision& collision) {
+  Event ev;
+  ev.kind = kind == ContactEvent::Enter  ? EventKind::Enter
+            : kind == ContactEvent::Stay ? EventKind::Stay
+            : kind == ContactEvent::Exit ? EventKind::Exit
+                                         : EventKind::Collision;
+  ev.point = collision.point;
+  ev.normal = collision.normal;
+  ev.relativeVelocity = collision.relativeVelocity;
+  deliverTo(to, ev, other);
+}
 
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
   WheelRayCallback cb(from, to, chassis_);
