@@ -120,18 +120,20 @@ class LevelBuilder:
             seg.add(Obj(f"Piece{i}", pos=at(point(s)), yaw=yaw, scale=(1, 1, step / 10.0))
                     .comp("MeshRenderer", mesh="road_straight", material="art_world"))
 
-    def keep_clear(self):
+    def keep_clear(self, side):
         d = self.desc
         zones = [(d["pick"], 14), (d["drop"], 14), (self.route.length, 30), (0, 20)]
         zones += [(s, 20) for s in self.route.corner_distances()]
+        if side < 0 and d.get("traffic"):
+            zones += [(s, 12) for s in self.traffic_block()]
         return zones
 
     def buildings(self, parent):
         r = self.route
         seed = self.n * 7919
-        clear = self.keep_clear()
         count = 0
         for side in (1.0, -1.0):
+            clear = self.keep_clear(side)
             s = -10.0
             while s < r.length + 20:
                 seed = (seed * 1103515245 + 12345) % 2147483648
@@ -154,13 +156,20 @@ class LevelBuilder:
                 s += 16.0
 
     def obstacles(self, parent):
+        corners = self.route.corner_distances()
+        block = self.traffic_block() if self.desc.get("traffic") else (0, 0)
         for i, (s, lateral, kind) in enumerate(self.desc.get("obstacles", [])):
             if not (0 < s < self.route.length):
                 self.fail(f"obstacle {i} lies off the route")
+            if any(-15 < s - c < 45 for c in corners):
+                self.fail(f"obstacle {i} lies in a corner, where a bus swings wide")
+            if self.desc.get("traffic") and lateral < 0 and block[0] - 10 < s < block[1] + 10:
+                self.fail(f"obstacle {i} lies in the oncoming lane where the traffic runs")
             p = self.route.point(s, lateral)
             o = parent.add(Obj(f"Cone{i}" if kind == "cone" else f"Barrel{i}", tag="damage", pos=at(p),
                                yaw=self.route.yaw(s)))
             o.comp("MeshRenderer", mesh="traffic_cone", material="art_world")
+            o.comp("RigidBody", mass=6.0 if kind == "cone" else 20.0, drag=0.5, angularDrag=0.5)
             o.comp("BoxCollider", size=v3(0.55, 0.8, 0.55), center=v3(0, 0.4, 0))
 
     def dead_ends(self, parent):
@@ -197,42 +206,64 @@ class LevelBuilder:
             v.add(Obj(f"Barrier{j}", pos=(x, -1.5, -2.0))).comp("MeshRenderer", mesh="barrier_base",
                                                                 material="art_world")
 
+    def traffic_block(self):
+        """The stretch of the longest straight where oncoming traffic runs: cars come out of
+        a side street on the left, drive the oncoming lane and turn off into the next side
+        street, then go round the block behind the buildings. They keep clear of the
+        route's corners, where a bus turning left would cross their lane."""
+        r = self.route
+        i = max(range(len(r.dirs)), key=lambda k: r.starts[k + 1] - r.starts[k])
+        s0 = max(r.starts[i] + 30, START_AHEAD + 25)
+        s1 = r.starts[i + 1] - (30 if i < len(r.dirs) - 1 else 45)
+        if s1 - s0 < 40:
+            self.fail("no straight is long enough for traffic")
+        return s0, s1
+
     def traffic(self, parent):
         specs = self.desc.get("traffic", [])
-        lane_back = list(reversed(self.route.offset_polyline(-LANE)))
-        street = self.route.offset_polyline(-BACK_STREET)
-        loop = lane_back + street
-        length = polyline_length(loop + [loop[0]])
+        if not specs:
+            return
+        r = self.route
+        s0, s1 = self.traffic_block()
+        corners = [r.point(s1, -LANE), r.point(s0, -LANE), r.point(s0, -BACK_STREET), r.point(s1, -BACK_STREET)]
+        # Points every few metres keep the smoothed path on the straights; only the
+        # block's corners round off.
+        loop = []
+        for a, b in zip(corners, corners[1:] + corners[:1]):
+            n = max(2, int(math.hypot(b[0] - a[0], b[1] - a[1]) / 5.0))
+            loop += [(a[0] + (b[0] - a[0]) * t / n, a[1] + (b[1] - a[1]) * t / n) for t in range(n)]
+        length = 2 * (s1 - s0) + 2 * (BACK_STREET - LANE)
+        total = sum(c for _, c, _ in specs)
         car = 0
         for lane, cars, speed in specs:
             if lane != "oncoming":
                 self.fail(f"traffic lane {lane!r} is not one the levels know")
-            for k in range(cars):
+            for _ in range(cars):
                 body, w, h, ln = CAR_BODIES[(self.n + car) % len(CAR_BODIES)]
                 o = parent.add(Obj(f"Car{car}", tag="TrafficCar", pos=at(loop[0], 0)))
                 o.comp("RigidBody", mass=1200.0, isKinematic=True)
                 o.comp("BoxCollider", size=v3(w, h - 0.3, ln), center=v3(0, (h + 0.3) / 2, 0))
                 o.comp("PathFollower", points=[v3(p[0], 0, p[1]) for p in loop], speed=float(speed), loop=True,
-                       startDistance=length * k / max(cars, 1) + 5.0 * car)
+                       startDistance=length * car / total)
                 o.comp("TrafficCar", cruiseSpeed=float(speed), frontOffset=ln / 2)
                 o.add(Obj("Body")).comp("MeshRenderer", mesh=body, material="art_vehicle")
                 car += 1
-        if car:
-            self.tile_back_street(parent, street)
+        streets = parent.add(Obj("Streets"))
+        self.tile_street(streets, "Back", r.point(s0, -BACK_STREET), r.point(s1, -BACK_STREET))
+        self.tile_street(streets, "SideIn", r.point(s0, -PAVEMENT_EDGE), r.point(s0, -BACK_STREET))
+        self.tile_street(streets, "SideOut", r.point(s1, -BACK_STREET), r.point(s1, -PAVEMENT_EDGE))
 
-    def tile_back_street(self, parent, street):
-        streets = parent.add(Obj("BackStreet"))
-        for i, (a, b) in enumerate(zip(street, street[1:])):
-            dx, dz = b[0] - a[0], b[1] - a[1]
-            ln = math.hypot(dx, dz)
-            yaw = math.degrees(math.atan2(dx, dz)) % 360
-            count = max(1, int(round(ln / 10.0)))
-            seg = streets.add(Obj(f"Segment{i}"))
-            for j in range(count):
-                t = (j + 0.5) / count
-                p = (a[0] + dx * t, a[1] + dz * t)
-                seg.add(Obj(f"Piece{j}", pos=at(p), yaw=yaw, scale=(1, 1, ln / count / 10.0))).comp(
-                    "MeshRenderer", mesh="road_straight", material="art_world")
+    def tile_street(self, parent, name, a, b):
+        dx, dz = b[0] - a[0], b[1] - a[1]
+        ln = math.hypot(dx, dz)
+        yaw = math.degrees(math.atan2(dx, dz)) % 360
+        count = max(1, int(round(ln / 10.0)))
+        seg = parent.add(Obj(name))
+        for j in range(count):
+            t = (j + 0.5) / count
+            p = (a[0] + dx * t, a[1] + dz * t)
+            seg.add(Obj(f"Piece{j}", pos=at(p), yaw=yaw, scale=(1, 1, ln / count / 10.0))).comp(
+                "MeshRenderer", mesh="road_straight", material="art_world")
 
     # --- stops, bay and stages ----------------------------------------------------------
 
@@ -261,13 +292,13 @@ class LevelBuilder:
             "MeshRenderer", mesh="bus_stop", material="art_world")
         lane = r.point(s, LANE)
         v = stage.add(Obj(f"{name}Volume", tag=tag, pos=at(lane, 1.5), yaw=yaw))
-        v.comp("BoxCollider", isTrigger=True, size=v3(3.0, 3.0, 4.0))
-        v.add(Obj("Marker", pos=(0, -1.5, 0), scale=(3.0, 3.0, 4.0))).comp(
+        v.comp("BoxCollider", isTrigger=True, size=v3(3.0, 3.0, 8.0))
+        v.add(Obj("Marker", pos=(0, -1.5, 0), scale=(3.0, 3.0, 8.0))).comp(
             "MeshRenderer", mesh="marker_volume", material="art_marker_volume")
         v.add(Obj("Ring", pos=(0, 2.5, 0))).comp("MeshRenderer", mesh="checkpoint_ring", material="art_ring").comp(
             "Animation", clip="spin", axis=v3(0, 1, 0), degreesPerSecond=60.0, loop=True)
         zone = stage.add(Obj(f"{name}Zone", pos=at(lane, 1.5), yaw=yaw))
-        zone.comp("BoxCollider", isTrigger=True, size=v3(4.0, 3.0, 10.0))
+        zone.comp("BoxCollider", isTrigger=True, size=v3(3.0, 3.0, 8.0))
         zone.comp("pickTrigger", parkObj=[Ref(confirm)])
         if waiting:
             for i in range(4):
@@ -332,7 +363,7 @@ class LevelBuilder:
         pts.append(r.point(s_bay + bay_len / 2 + 2, lateral))
         start = START_AHEAD - 6
         pts = [r.point(start, LANE)] + [p for p in pts if self.along(p) > start + 1]
-        stops = [r.point(d["pick"] - 6, LANE), r.point(d["drop"] - 6, LANE),
+        stops = [r.point(d["pick"] - 3, LANE), r.point(d["drop"] - 3, LANE),
                  r.point(s_bay + bay_len / 2 + 1, lateral)]
         o = root.add(Obj("ReferencePath"))
         o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in pts], stops=[v3(p[0], 0, p[1]) for p in stops],
