@@ -160,6 +160,26 @@ TEST_F(LevelControllerTest, CompletePanelOffersNoNextOnTheLastLevelWithContent) 
   }
 }
 
+TEST_F(LevelControllerTest, LevelListAndMainMenuLeaveThroughTheirScenesWithFlagsCleared) {
+  auto& ui = controller();
+  start();
+  frames(1);
+  rt->time().setTimeScale(0);
+  engine::audio::audio().setListenerVolume(0);
+  uiButtons::completFlag = true;
+  ui.levels();
+  EXPECT_FALSE(uiButtons::completFlag);
+  ads().showBanner(Corner::BL);
+  uiButtons::failFlag = true;
+  ui.main();
+  EXPECT_FALSE(uiButtons::failFlag);
+  EXPECT_FALSE(ads().bannerVisible(Corner::BL));
+  frames(1);
+  EXPECT_EQ(loads, (std::vector<std::string>{"mainManu"})) << "the later request wins: build index 0";
+  EXPECT_EQ(rt->time().timeScale(), 0) << "neither touches the time scale";
+  EXPECT_EQ(volume(), 0) << "nor the listener";
+}
+
 TEST_F(LevelControllerTest, ControlStyleAndHorn) {
   auto& ui = controller();
   start();
