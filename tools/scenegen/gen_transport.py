@@ -226,13 +226,14 @@ class LevelBuilder:
         r = self.route
         s0, s1 = self.traffic_block()
         corners = [r.point(s1, -LANE), r.point(s0, -LANE), r.point(s0, -BACK_STREET), r.point(s1, -BACK_STREET)]
-        # Points every few metres keep the smoothed path on the straights; only the
-        # block's corners round off.
+        # The block's corners are rounded into arcs that stay inside it, so a car turning
+        # off or onto the lane never swings into the bus's lane.
+        closed = rounded(corners + corners[:2], lambda k: 6.0)
         loop = []
-        for a, b in zip(corners, corners[1:] + corners[:1]):
-            n = max(2, int(math.hypot(b[0] - a[0], b[1] - a[1]) / 5.0))
+        for a, b in zip(closed[1:-1], closed[2:-1] + closed[1:2]):
+            n = max(1, int(math.hypot(b[0] - a[0], b[1] - a[1]) / 5.0))
             loop += [(a[0] + (b[0] - a[0]) * t / n, a[1] + (b[1] - a[1]) * t / n) for t in range(n)]
-        length = 2 * (s1 - s0) + 2 * (BACK_STREET - LANE)
+        length = polyline_length(loop + loop[:1])
         total = sum(c for _, c, _ in specs)
         car = 0
         for lane, cars, speed in specs:
@@ -244,7 +245,7 @@ class LevelBuilder:
                 o.comp("RigidBody", mass=1200.0, isKinematic=True)
                 o.comp("BoxCollider", size=v3(w, h - 0.3, ln), center=v3(0, (h + 0.3) / 2, 0))
                 o.comp("PathFollower", points=[v3(p[0], 0, p[1]) for p in loop], speed=float(speed), loop=True,
-                       startDistance=length * car / total)
+                       smooth=False, startDistance=length * car / total)
                 o.comp("TrafficCar", cruiseSpeed=float(speed), frontOffset=ln / 2)
                 o.add(Obj("Body")).comp("MeshRenderer", mesh=body, material="art_vehicle")
                 car += 1
