@@ -14,6 +14,7 @@ GREEN = [0.2, 0.75, 0.35, 1.0]
 RED = [0.86, 0.22, 0.2, 1.0]
 BLUE = [0.18, 0.45, 0.85, 1.0]
 YELLOW = [1.0, 0.82, 0.2, 1.0]
+INK = [0.15, 0.17, 0.22, 1.0]
 
 ANCHORS = {
     "bottom-left": [0, 0], "bottom": [0.5, 0], "bottom-right": [1, 0],
@@ -46,7 +47,7 @@ def text(parent, name, value, anchor="centre", pos=(0, 0), box=(400, 60), font_s
 
 
 def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_down=None, on_up=None, label=None,
-           icon=None, active=True):
+           icon=None, active=True, label_color=WHITE):
     o = element(parent, name, anchor, pos, size, active=active)
     image(o, sprite=sprite, color=color, sliced=(sprite == "ui_button"))
     fields = {"interactable": True}
@@ -61,7 +62,7 @@ def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_dow
         ic = element(o, "Icon", "centre", (0, 0), (size[0] * 0.7, size[1] * 0.7))
         image(ic, sprite=icon, sliced=False, hit=False)
     if label:
-        text(o, "Label", label, box=(size[0], size[1]), font_size=26)
+        text(o, "Label", label, box=(size[0], size[1]), font_size=26, color=label_color)
     return o
 
 
@@ -104,28 +105,28 @@ class Hud:
         brake = button(ctl, "Brake", "bottom-right", (-235, 100), (120, 130), "ui_button", [1, 1, 1, 0.9],
                        icon="icon_pedal_brake")
         handbrake = button(ctl, "Handbrake", "bottom-right", (-360, 90), (100, 100), "ui_circle", [1, 1, 1, 0.8],
-                           label="P")
+                           label="P", label_color=INK)
         wheel_obj = element(self.style_wheel, "SteeringWheel", "bottom-left", (170, 160), (240, 240))
         image(wheel_obj, sprite="icon_steering_wheel", sliced=False)
         wheel_obj.comp("SteeringWheel", maxAngle=270.0, returnSpeed=540.0)
         tilt_note = element(self.style_tilt, "TiltHint", "bottom-left", (170, 80), (260, 60))
         image(tilt_note, sprite="ui_panel", color=DARK, hit=False)
         text(tilt_note, "Label", "Tilt to steer", box=(260, 60), font_size=24)
-        self.camera_button = button(ctl, "Camera", "top-right", (-70, -150), (90, 90), "ui_circle", [1, 1, 1, 0.85],
+        self.camera_button = button(ctl, "Camera", "top-right", (-60, -210), (90, 90), "ui_circle", [1, 1, 1, 0.85],
                                     icon="icon_camera")
         ctl.comp("DrivingControls", steerLeft=Ref(left), steerRight=Ref(right), gas=Ref(gas), brake=Ref(brake),
                  handbrake=Ref(handbrake), wheel=Ref(wheel_obj))
 
     def hud_buttons(self, c, ctl, scene):
-        button(self.controls, "Pause", "top-right", (-60, -60), (90, 90), "ui_circle", [1, 1, 1, 0.9],
+        button(self.controls, "Pause", "top-right", (-60, -110), (90, 90), "ui_circle", [1, 1, 1, 0.9],
                on_click=[Call(ctl, "uiButtons.pause")], icon="icon_pause")
         button(self.controls, "Horn", "bottom-right", (-480, 270), (90, 90), "ui_circle", [1, 1, 1, 0.85],
                on_down=[Call(ctl, "uiButtons.beepUp")], on_up=[Call(ctl, "uiButtons.beepDown")], icon="icon_horn")
-        styles = element(c, "ControlStyles", "top-right", (-250, -60), (280, 90))
+        styles = element(c, "ControlStyles", "top-right", (-250, -110), (280, 90))
         button(styles, "StyleButtons", "left", (45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
                on_click=[Call(ctl, "uiButtons.strng")], icon="icon_arrow_left")
         button(styles, "StyleTilt", "centre", (0, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
-               on_click=[Call(ctl, "uiButtons.tiltt")], label="Tilt")
+               on_click=[Call(ctl, "uiButtons.tiltt")], label="Tilt", label_color=INK)
         button(styles, "StyleWheel", "right", (-45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
                on_click=[Call(ctl, "uiButtons.btns")], icon="icon_steering_wheel")
         for type_name, fields in self.camera_button.components:
