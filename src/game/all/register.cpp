@@ -1,6 +1,7 @@
 #include "game/all/register.hpp"
 
 #include "game/art/register.hpp"
+#include "game/audio_ads/game_ads_links.hpp"
 #include "game/audio_ads/initialize_vendrix.hpp"
 #include "game/menus/level_selection.hpp"
 #include "game/transport/register.hpp"
@@ -13,6 +14,7 @@ void registerAll() {
   menus::registerLevelSelection();
   transport::registerComponents();
   audio_ads::registerInitializeVendrix();
+  audio_ads::registerGameAdsLinks();
   vehicle::registerComponents();
   vehicle::registerScenarioCommands();
 }
