@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -84,6 +85,16 @@ void Vehicle::update() {
     w->transform().setPosition(b->wheelPosition(i));
     w->transform().setRotation(b->wheelRotation(i));
   }
+  followRevs();
+}
+
+void Vehicle::followRevs() {
+  auto* engineSound = getComponent<engine::audio::AudioSource>();
+  if (!engineSound || !(spec.topSpeed > 0)) return;
+  // Idle revs, rising with road speed and a little more while the gas is held.
+  float revs = std::min(1.0f, std::abs(speed()) / spec.topSpeed);
+  float load = std::clamp(last_.gas, 0.0f, 1.0f);
+  engineSound->pitch = 0.7f + 0.9f * revs + 0.15f * load;
 }
 
 void Vehicle::onDisable() {

@@ -48,6 +48,8 @@ class Vehicle : public engine::core::Component {
   engine::physics::VehicleBody* body() const;
   float wheelbase() const;
   void apply(const DriveCommand& c);
+  // The engine sound on the vehicle's object follows the revs through its pitch.
+  void followRevs();
 
   Gear gear_ = Gear::Drive;
   float wheelAngle_ = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/audio_source.hpp"
 #include "game/vehicle/reference_path.hpp"
 #include "vehicle_fixture.hpp"
 
@@ -236,4 +237,20 @@ TEST(VehicleData, ValidateRefusesVehicleAndPathDataOutOfRange) {
   }
   game::vehicle::ReferencePath empty;
   EXPECT_EQ(empty.validate(), "the reference path has no points");
+}
+
+TEST_F(VehicleTest, EngineSoundFollowsTheRevs) {
+  auto& sound = bus->addComponent<engine::audio::AudioSource>();
+  sound.clip = "engine_loop";
+  sound.loop = true;
+  start();
+  seconds(1);
+  float idle = sound.pitch;
+  driver().hold(game::vehicle::DriveActions::fromPedal(1, 0));
+  seconds(4);
+  float fast = sound.pitch;
+  EXPECT_GT(fast, idle + 0.2f) << "revs rise with speed";
+  driver().hold(game::vehicle::DriveActions{});
+  seconds(6);
+  EXPECT_LT(sound.pitch, fast - 0.1f) << "and fall when the bus coasts";
 }
