@@ -79,7 +79,14 @@ std::string formatNumber(double v) {
 }
 
 std::string formatVec3(core::Vec3 v) {
-  return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ", " + formatNumber(v.z) + ")";
+  std::string text = "(";
+  text += formatNumber(v.x);
+  text += ", ";
+  text += formatNumber(v.y);
+  text += ", ";
+  text += formatNumber(v.z);
+  text += ")";
+  return text;
 }
 
 std::string formatBool(bool v) { return v ? "true" : "false"; }

@@ -173,8 +173,12 @@ Check color(Context& ctx, const Args& a) {
   std::string w, g;
   for (int i = 0; i < 4; ++i) {
     c.held = c.held && std::abs(want[i] - got[i]) <= tol;
-    w += (i ? ", " : "") + formatNumber(want[i]);
-    g += (i ? ", " : "") + formatNumber(got[i]);
+    if (i) {
+      w += ", ";
+      g += ", ";
+    }
+    w += formatNumber(want[i]);
+    g += formatNumber(got[i]);
   }
   c.expected = "color " + a.word(0) + " (" + w + ")";
   c.got = "(" + g + ")";

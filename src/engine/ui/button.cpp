@@ -13,7 +13,15 @@ void runBindings(const std::vector<core::Binding>& bindings, const core::GameObj
   std::vector<core::Binding> copy = bindings;
   for (const core::Binding& b : copy) {
     std::string error = core::runBinding(b);
-    if (!error.empty()) core::log().error("\"" + owner.path() + "\" " + what + ": " + error);
+    if (error.empty()) continue;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on a literal plus a temporary string.
+    std::string line = "\"";
+    line += owner.path();
+    line += "\" ";
+    line += what;
+    line += ": ";
+    line += error;
+    core::log().error(line);
   }
 }
 

@@ -45,7 +45,9 @@ void report(int fd, int message) {
     SqliteStore store(file);
     report(fd, kOpened);
     for (int n = first;; ++n) {
-      store.setInt("n" + std::to_string(n), n);
+      std::string key = "n";
+      key += std::to_string(n);
+      store.setInt(key, n);
       report(fd, n);
       if (n % kCheckpointEvery == kCheckpointEvery - 1) {
         report(fd, kCheckpointStarts);
