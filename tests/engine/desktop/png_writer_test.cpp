@@ -11,11 +11,15 @@ namespace {
 using engine::desktop::Image;
 
 Image gradient(int w, int h) {
-  Image image{w, h, {}};
+  Image image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+  std::uint8_t* pixel = image.rgba.data();
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
-                                           static_cast<std::uint8_t>((x ^ y) * 3), static_cast<std::uint8_t>(255 - x)});
+    for (int x = 0; x < w; ++x, pixel += 4) {
+      pixel[0] = static_cast<std::uint8_t>(x * 7);
+      pixel[1] = static_cast<std::uint8_t>(y * 13);
+      pixel[2] = static_cast<std::uint8_t>((x ^ y) * 3);
+      pixel[3] = static_cast<std::uint8_t>(255 - x);
+    }
   return image;
 }
 
