@@ -38,18 +38,24 @@ DriveActions DrivingControls::actions() const {
   a.gas = holding(gas) ? 1.0f : 0.0f;
   a.brake = holding(brake) ? 1.0f : 0.0f;
   a.handbrake = holding(handbrake);
-  switch (scheme) {
-    case kTouchButtons:
-      a.steer = buttonSteer_;
-      break;
-    case kTilt:
-      a.steer = shapeAxis(engine::input::input().tilt(), {tiltDeadZone, tiltSensitivity});
-      break;
-    case kSteeringWheel:
-      a.steer = wheel && wheel->isActiveAndEnabled() ? wheel->axis() : 0.0f;
-      break;
-  }
+  // The steering control on show steers: the scheme decides what is shown, and a level
+  // may swap the visible controls (its control-style buttons) without changing it.
+  const bool wheelShown = wheel && wheel->isActiveAndEnabled();
+  const bool buttonsShown =
+      (steerLeft && steerLeft->isActiveAndEnabled()) || (steerRight && steerRight->isActiveAndEnabled());
+  if (wheelShown)
+    a.steer = wheel->axis();
+  else if (buttonsShown)
+    a.steer = buttonSteer_;
+  else if (scheme == kTilt || !(wheel || steerLeft || steerRight) || tiltShown())
+    a.steer = shapeAxis(engine::input::input().tilt(), {tiltDeadZone, tiltSensitivity});
   return a;
+}
+
+bool DrivingControls::tiltShown() const {
+  for (engine::core::GameObject* o : tiltSteering)
+    if (o && o->activeInHierarchy()) return true;
+  return false;
 }
 
 void DrivingControls::onEnable() {

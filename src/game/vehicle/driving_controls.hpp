@@ -58,6 +58,7 @@ class DrivingControls : public engine::core::Component {
 
  private:
   void showScheme();
+  bool tiltShown() const;
   float buttonSteer_ = 0;
   int shownScheme_ = -1;
 };
