@@ -414,7 +414,7 @@ class SceneBuilder:
         controller = Obj("LevelController")
         self.controller = controller
         vehicles = Obj("Vehicles")
-        self.buses = [self.bus(vehicles, i, spec) for i, spec in enumerate(FLEET)]
+        self.buses = [self.bus(vehicles, i, tuning) for i, tuning in enumerate(FLEET)]
 
         levels_root = Obj("Levels")
         starts_root = Obj("StartPoints")
@@ -460,33 +460,33 @@ class SceneBuilder:
             ids = json.load(f)["ads"]
         return Obj("Advertising").comp("InitializeVendrix", **{k: ids[k] for k in AD_FIELDS})
 
-    def bus(self, parent, index, spec):
-        w, h, ln = spec["size"]
-        o = parent.add(Obj(spec["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
-        hd = spec["handling"]
-        o.comp("RigidBody", mass=float(spec["mass"]), drag=0.05, angularDrag=0.3)
+    def bus(self, parent, index, tuning):
+        w, h, ln = tuning["size"]
+        o = parent.add(Obj(tuning["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
+        hd = tuning["handling"]
+        o.comp("RigidBody", mass=float(tuning["mass"]), drag=0.05, angularDrag=0.3)
         o.comp("BoxCollider", size=v3(w, h - 0.7, ln), center=v3(0, (h - 0.7) / 2 + 0.6 - CHASSIS_Y, 0))
-        wheels = spec["wheels"]
+        wheels = tuning["wheels"]
         rest = 0.35
         o.comp("VehicleBody",
                wheelPositions=[v3(wd["pos"][0], wd["pos"][1] - CHASSIS_Y + rest, wd["pos"][2]) for wd in wheels],
-               wheelRadius=[spec["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
+               wheelRadius=[tuning["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
                suspensionStiffness=[float(hd["stiffness"])] * 4, dampingCompression=[2.4] * 4,
                dampingRelaxation=[3.2] * 4, frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
-               maxSuspensionForce=[spec["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
+               maxSuspensionForce=[tuning["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
                wheelDriven=[not wd["front"] for wd in wheels])
         wheel_objs = []
         for k, wd in enumerate(wheels):
             x, y, z = wd["pos"]
             wo = o.add(Obj(f"Wheel{k}", pos=(x, y - CHASSIS_Y, z), yaw=180 if x < 0 else 0))
-            wo.comp("MeshRenderer", mesh=spec["wheel"], material="art_vehicle")
+            wo.comp("MeshRenderer", mesh=tuning["wheel"], material="art_vehicle")
             wheel_objs.append(wo)
         o.comp("Vehicle", maxEngineForce=float(hd["maxEngineForce"]), topSpeed=float(hd["topSpeed"]),
                maxSteerAngle=float(hd["maxSteerAngle"]), highSpeedSteerAngle=float(hd["highSpeedSteerAngle"]),
                brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs])
         o.comp("AudioSource", clip="engine_loop", loop=True, volume=0.5, playOnAwake=True)
-        o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))).comp("MeshRenderer", mesh=spec["body"], material="art_vehicle")
-        self.handler_of[o] = spec["handler"]
+        o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))).comp("MeshRenderer", mesh=tuning["body"], material="art_vehicle")
+        self.handler_of[o] = tuning["handler"]
         return o
 
     def wire_handler(self, bus):

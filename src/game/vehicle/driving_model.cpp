@@ -36,24 +36,24 @@ std::string DrivingSpec::validate() const {
   return {};
 }
 
-float torqueFactor(const DrivingSpec& spec, float speed, Gear gear) {
-  float top = gear == Gear::Drive ? spec.topSpeed : spec.reverseTopSpeed;
+float torqueFactor(const DrivingSpec& tuning, float speed, Gear gear) {
+  float top = gear == Gear::Drive ? tuning.topSpeed : tuning.reverseTopSpeed;
   float fraction = std::fabs(speed) / top;
   if (fraction >= 1) return 0;
   // The governor takes the pull away over the last tenth of the range, so the top
   // speed is approached smoothly rather than bounced off.
   float governor = std::clamp((1 - fraction) / 0.1f, 0.0f, 1.0f);
-  return curveAt(spec.torqueCurve, fraction) * governor;
+  return curveAt(tuning.torqueCurve, fraction) * governor;
 }
 
-float steerLimit(const DrivingSpec& spec, float speed) {
-  float fraction = std::clamp(std::fabs(speed) / spec.topSpeed, 0.0f, 1.0f);
-  return spec.maxSteerAngle + (spec.highSpeedSteerAngle - spec.maxSteerAngle) * fraction;
+float steerLimit(const DrivingSpec& tuning, float speed) {
+  float fraction = std::clamp(std::fabs(speed) / tuning.topSpeed, 0.0f, 1.0f);
+  return tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * fraction;
 }
 
-DriveCommand drive(const DrivingSpec& spec, Gear gear, float forwardSpeed, const DriveActions& a) {
+DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& a) {
   DriveCommand c;
-  bool crawling = std::fabs(forwardSpeed) < spec.reverseEngageSpeed;
+  bool crawling = std::fabs(forwardSpeed) < tuning.reverseEngageSpeed;
   if (gear == Gear::Drive && crawling && a.brake > 0 && a.gas == 0) gear = Gear::Reverse;
   if (gear == Gear::Reverse && crawling && a.gas > 0) gear = Gear::Drive;
   c.gear = gear;
@@ -62,12 +62,12 @@ DriveCommand drive(const DrivingSpec& spec, Gear gear, float forwardSpeed, const
   float pull = gear == Gear::Drive ? a.gas : a.brake;
   float stop = gear == Gear::Drive ? a.brake : a.gas;
   float sign = gear == Gear::Drive ? 1.0f : -1.0f;
-  c.engineForce = sign * pull * spec.maxEngineForce * torqueFactor(spec, forwardSpeed, gear);
+  c.engineForce = sign * pull * tuning.maxEngineForce * torqueFactor(tuning, forwardSpeed, gear);
   // Moving against the gear (rolling back in drive), the pull slows the vehicle too.
-  c.brakeForce = stop * spec.brakeForce;
-  if (pull == 0 && stop == 0) c.brakeForce = spec.engineBrakeForce;
-  c.handbrakeForce = a.handbrake ? spec.handbrakeForce : 0;
-  c.steerTarget = std::clamp(a.steer, -1.0f, 1.0f) * steerLimit(spec, forwardSpeed);
+  c.brakeForce = stop * tuning.brakeForce;
+  if (pull == 0 && stop == 0) c.brakeForce = tuning.engineBrakeForce;
+  c.handbrakeForce = a.handbrake ? tuning.handbrakeForce : 0;
+  c.steerTarget = std::clamp(a.steer, -1.0f, 1.0f) * steerLimit(tuning, forwardSpeed);
   return c;
 }
 

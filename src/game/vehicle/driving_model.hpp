@@ -35,9 +35,9 @@ enum class Gear { Drive, Reverse };
 
 // The engine's pull at SPEED (m/s, either sign) as a fraction of the peak, for the
 // gear's top speed: the torque curve, falling to 0 at the top speed.
-float torqueFactor(const DrivingSpec& spec, float speed, Gear gear);
+float torqueFactor(const DrivingSpec& tuning, float speed, Gear gear);
 // The widest wheel angle (degrees) allowed at SPEED.
-float steerLimit(const DrivingSpec& spec, float speed);
+float steerLimit(const DrivingSpec& tuning, float speed);
 
 struct DriveCommand {
   Gear gear = Gear::Drive;
@@ -49,6 +49,6 @@ struct DriveCommand {
 
 // One step of the driver's pedals and steering through the gearbox, at the vehicle's
 // FORWARDSPEED (m/s along its forward axis).
-DriveCommand drive(const DrivingSpec& spec, Gear gear, float forwardSpeed, const DriveActions& actions);
+DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& actions);
 
 }  // namespace game::vehicle

@@ -43,7 +43,7 @@ TrackedVehicle Vehicle::tracked() const {
   t.position = transform().position();
   t.forward = transform().forward();
   t.forwardSpeed = speed();
-  t.steerLimit = steerLimit(spec, t.forwardSpeed);
+  t.steerLimit = steerLimit(tuning, t.forwardSpeed);
   t.wheelbase = wheelbase();
   return t;
 }
@@ -53,9 +53,9 @@ void Vehicle::fixedUpdate() {
   if (!b || frozen()) return;
   const float dt = engine::core::time().fixedDeltaTime();
   last_ = playerControlled ? driverInput().playerActions(tracked(), dt) : DriveActions{};
-  DriveCommand c = drive(spec, gear_, b->speed(), last_);
+  DriveCommand c = drive(tuning, gear_, b->speed(), last_);
   gear_ = c.gear;
-  wheelAngle_ = approach(wheelAngle_, c.steerTarget, spec.steerSpeed, dt);
+  wheelAngle_ = approach(wheelAngle_, c.steerTarget, tuning.steerSpeed, dt);
   apply(c);
 }
 
@@ -90,9 +90,9 @@ void Vehicle::update() {
 
 void Vehicle::followRevs() {
   auto* engineSound = getComponent<engine::audio::AudioSource>();
-  if (!engineSound || !(spec.topSpeed > 0)) return;
+  if (!engineSound || !(tuning.topSpeed > 0)) return;
   // Idle revs, rising with road speed and a little more while the gas is held.
-  float revs = std::min(1.0f, std::abs(speed()) / spec.topSpeed);
+  float revs = std::min(1.0f, std::abs(speed()) / tuning.topSpeed);
   float load = std::clamp(last_.gas, 0.0f, 1.0f);
   engineSound->pitch = 0.7f + 0.9f * revs + 0.15f * load;
 }
@@ -104,7 +104,7 @@ void Vehicle::onDisable() {
 }
 
 std::string Vehicle::validate() const {
-  if (std::string e = spec.validate(); !e.empty()) return e;
+  if (std::string e = tuning.validate(); !e.empty()) return e;
   auto* b = body();
   if (!b) return "the vehicle needs a VehicleBody on its object";
   if (auto* rb = getComponent<RigidBody>(); !rb || !(rb->mass() > 0)) return "the vehicle's mass must be above 0";
@@ -122,7 +122,7 @@ std::string Vehicle::validate() const {
 
 namespace {
 
-// A field of the driving model, kept in the component's spec.
+// A field of the driving model, kept in the component's tuning.
 template <class M>
 engine::core::FieldInfo specField(std::string name, M DrivingSpec::*member) {
   using Traits = engine::core::detail::FieldTraits<M>;
@@ -130,12 +130,12 @@ engine::core::FieldInfo specField(std::string name, M DrivingSpec::*member) {
   f.name = std::move(name);
   f.kind = Traits::kind;
   f.set = [member](engine::core::Component& c, const engine::core::FieldValue& v) {
-    Traits::set(static_cast<Vehicle&>(c).spec.*member, v);
+    Traits::set(static_cast<Vehicle&>(c).tuning.*member, v);
   };
   f.get = [member](const engine::core::Component& c) {
     engine::core::FieldValue v;
     v.kind = Traits::kind;
-    Traits::get(static_cast<const Vehicle&>(c).spec.*member, v);
+    Traits::get(static_cast<const Vehicle&>(c).tuning.*member, v);
     return v;
   };
   return f;

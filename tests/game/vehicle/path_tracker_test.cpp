@@ -16,19 +16,19 @@ namespace {
 // A bicycle model of a 12 t bus driven through the real driving model: enough to
 // show the tracker steering, holding speed and stopping, without a physics world.
 struct Bicycle {
-  DrivingSpec spec;
+  DrivingSpec tuning;
   float mass = 12000, wheelbase = 6;
   float x = 0, z = 0, yaw = 0, speed = 0, wheel = 0;
   Gear gear = Gear::Drive;
 
   Vec3 position() const { return {x, 0, z}; }
   Vec3 forward() const { return {std::sin(yaw), 0, std::cos(yaw)}; }
-  TrackedVehicle tracked() const { return {position(), forward(), speed, steerLimit(spec, speed), wheelbase}; }
+  TrackedVehicle tracked() const { return {position(), forward(), speed, steerLimit(tuning, speed), wheelbase}; }
 
   void step(const DriveActions& a, float dt) {
-    DriveCommand c = drive(spec, gear, speed, a);
+    DriveCommand c = drive(tuning, gear, speed, a);
     gear = c.gear;
-    wheel = approach(wheel, c.steerTarget, spec.steerSpeed, dt);
+    wheel = approach(wheel, c.steerTarget, tuning.steerSpeed, dt);
     float resist = c.brakeForce + c.handbrakeForce;
     float v = speed + c.engineForce / mass * dt;
     float slow = resist / mass * dt;

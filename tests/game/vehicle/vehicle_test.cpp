@@ -225,7 +225,7 @@ TEST(VehicleData, ValidateRefusesVehicleAndPathDataOutOfRange) {
       {"negative mass", [](VehicleTest& t) { t.body->setMass(-5); }, "the vehicle's mass must be above 0"},
       {"no wheels", [](VehicleTest& t) { t.bus->getComponent<engine::physics::VehicleBody>()->setWheels({}); },
        "the vehicle has no wheels"},
-      {"a top speed of 0", [](VehicleTest& t) { t.vehicle->spec.topSpeed = 0; }, "topSpeed must be above 0"},
+      {"a top speed of 0", [](VehicleTest& t) { t.vehicle->tuning.topSpeed = 0; }, "topSpeed must be above 0"},
       {"more wheel objects than wheels", [](VehicleTest& t) { t.vehicle->wheelObjects.assign(5, nullptr); },
        "wheelObjects has more entries than wheels"},
   };
