@@ -6,6 +6,7 @@
 #include "app/bootstrap.hpp"
 #include "app/options.hpp"
 #include "app/start_game.hpp"
+#include "app/window_scenarios.hpp"
 #include "engine/scenario/runner.hpp"
 
 namespace app {
@@ -30,6 +31,7 @@ int run(int argc, char** argv) {
       engine::scenario::RunOptions run;
       run.dataDir = options->dataDir;
       run.contentDir = options->contentDir;
+      if (options->scenarioWindow) return playScenariosInWindow(options->scenarios, run);
       return engine::scenario::runFiles(options->scenarios, run, std::cout, std::cerr).exitCode();
     }
     default:

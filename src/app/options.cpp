@@ -79,6 +79,7 @@ class Parser {
       while (at_ < args_.size() && !args_[at_].starts_with("--")) out_.scenarios.push_back(args_[at_++]);
       return out_.scenarios.empty() ? fail("--scenario needs at least one file") : true;
     }
+    if (a == "--window") return out_.scenarioWindow = true;
     if (a == "--data-dir") return value(a, out_.dataDir);
     if (a == "--content") return value(a, out_.contentDir);
     if (a == "--scene") return value(a, out_.scene);
@@ -111,6 +112,8 @@ class Parser {
   bool check() {
     if (special_) return true;
     if (scenario_ && headless_) return fail("--scenario runs headless already; leave out --headless");
+    if (out_.scenarioWindow && !scenario_)
+      return fail("--window goes with --scenario FILE... (without it the game opens its window anyway)");
     if (frames_ && !headless_) return fail("--frames goes with --headless");
     if (headless_ && !frames_) return fail("--headless needs --frames N");
     if ((scenario_ || headless_) && !firstWindowOption_.empty())
@@ -144,6 +147,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage() {
   return "usage: kerbside [options]\n"
          "  --scenario FILE...   play scenario files headless and report (exit 0 all held, 1 failed, 2 cannot run)\n"
+         "  --window             with --scenario: draw every frame played in a window, without waiting for\n"
+         "                       real time (under xvfb-run too); `screenshot FILE` lines then save PNGs\n"
          "  --headless --frames N  run N frames of 1/60 s with no window\n"
          "  --scene NAME         start in that scene instead of the build list's start scene\n"
          "  --level N            start with level N chosen\n"

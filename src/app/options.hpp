@@ -14,6 +14,7 @@ enum class Mode { Window, Headless, Scenario, Version, Help };
 struct Options {
   Mode mode = Mode::Window;
   std::vector<std::string> scenarios;
+  bool scenarioWindow = false;  // --scenario FILE... --window: every frame drawn in a window
   std::string dataDir;
   std::string contentDir = "content";
   std::string scene;         // empty: the build list's start scene

@@ -11,10 +11,9 @@
 #include "engine/audio/device.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/desktop/gl.hpp"
+#include "engine/desktop/frame_capture.hpp"
 #include "engine/desktop/gl_renderer.hpp"
 #include "engine/desktop/overlay.hpp"
-#include "engine/desktop/png_writer.hpp"
 #include "engine/desktop/screen_pass.hpp"
 #include "engine/desktop/sdl_input.hpp"
 #include "engine/desktop/sdl_window.hpp"
@@ -243,16 +242,7 @@ void DesktopLoop::frame(double dt) {
 int DesktopLoop::takeScreenshot() {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
-  Image image;
-  image.width = width;
-  image.height = height;
-  image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-  flipRows(image);
-  const std::string error = writePng(options_.screenshotFile, image);
+  const std::string error = saveBackBuffer(options_.screenshotFile, width, height);
   if (!error.empty()) {
     std::fprintf(stderr, "kerbside: %s\n", error.c_str());
     return kExitFailure;

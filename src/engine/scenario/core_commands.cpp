@@ -2,6 +2,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/scenario/areas.hpp"
 #include "engine/scenario/run_state.hpp"
+#include "engine/scenario/runner.hpp"
 #include "engine/scenario/values.hpp"
 #include "engine/settings/store.hpp"
 
@@ -134,6 +135,18 @@ void app(Context& ctx, const Args& args) {
   ctx.runtime().applicationPause(args.choice(0, {"pause", "resume"}) == 0);
 }
 
+// screenshot FILE: a PNG of the window; headless there is nothing drawn to save.
+void screenshot(Context& ctx, const Args& args) {
+  args.expectCount(1, 1);
+  RunState& state = ctx.runtime().service<RunState>();
+  if (!state.presenter()) {
+    if (state.firstHeadlessScreenshot()) ctx.runtime().log().info("screenshot: headless, no window to save");
+    return;
+  }
+  const std::string error = state.presenter()->screenshot(args.word(0));
+  if (!error.empty()) throw ScenarioError(error);
+}
+
 }  // namespace
 
 void registerCoreCommands(CommandTable& table) {
@@ -153,6 +166,7 @@ void registerCoreCommands(CommandTable& table) {
   table.add("fps", fps);
   table.add("focus", focus);
   table.add("app", app);
+  table.add("screenshot", screenshot);
 }
 
 }  // namespace engine::scenario

@@ -1,5 +1,6 @@
 // What the runner keeps for the file being played, as a service of its runtime so a
-// fresh run starts without it: the content folder and a scene that failed to load.
+// fresh run starts without it: the content folder, a scene that failed to load and
+// what shows the frames.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,8 @@ class Runtime;
 
 namespace engine::scenario {
 
+class Presenter;
+
 class RunState : public core::Service {
  public:
   // Points the run's scene manager at DIR; a missing or malformed build list is kept
@@ -27,7 +30,15 @@ class RunState : public core::Service {
   // and JSON path); taking it clears it.
   std::string takeLoadFailure();
 
+  // The window the frames are drawn in; null headless.
+  void setPresenter(Presenter* presenter) { presenter_ = presenter; }
+  Presenter* presenter() const { return presenter_; }
+  // True the first time only: a headless run says once that it saves no screenshots.
+  bool firstHeadlessScreenshot() { return !headlessShotNoted_ && (headlessShotNoted_ = true); }
+
  private:
+  Presenter* presenter_ = nullptr;
+  bool headlessShotNoted_ = false;
   std::optional<content::ContentFolder> content_;
   std::string contentError_;
   std::string loadFailure_;

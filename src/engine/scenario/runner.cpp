@@ -20,11 +20,15 @@ constexpr double kDefaultFrameTime = 1.0 / 60.0;
 
 class FileContext final : public Context {
  public:
-  FileContext(core::Runtime& rt, std::string file) : rt_(rt), file_(std::move(file)) {}
+  FileContext(core::Runtime& rt, std::string file, Presenter* presenter)
+      : rt_(rt), file_(std::move(file)), presenter_(presenter) {}
 
   core::Runtime& runtime() override { return rt_; }
   void frame() override {
-    rt_.frame(frameTime_);
+    if (presenter_)
+      presenter_->frame(rt_, frameTime_);
+    else
+      rt_.frame(frameTime_);
     std::string failure = rt_.service<RunState>().takeLoadFailure();
     if (!failure.empty()) throw ScenarioError("a scene failed to load: " + failure);
   }
@@ -37,6 +41,7 @@ class FileContext final : public Context {
  private:
   core::Runtime& rt_;
   std::string file_;
+  Presenter* presenter_;
   double frameTime_ = kDefaultFrameTime;
   int line_ = 0;
 };
@@ -58,6 +63,21 @@ const Condition& conditionFor(const std::string& name) {
   return *c;
 }
 
+// Tells the presenter that a file's run is over, however the file ends.
+class Showing {
+ public:
+  Showing(Presenter* presenter, core::Runtime& rt) : presenter_(presenter), rt_(rt) {}
+  ~Showing() {
+    if (presenter_) presenter_->end(rt_);
+  }
+  Showing(const Showing&) = delete;
+  Showing& operator=(const Showing&) = delete;
+
+ private:
+  Presenter* presenter_;
+  core::Runtime& rt_;
+};
+
 class FilePlayer {
  public:
   FilePlayer(const std::string& name, const RunOptions& options, std::ostream& out, std::ostream& err)
@@ -65,8 +85,9 @@ class FilePlayer {
 
   RunResult play(std::string_view text) {
     core::Runtime rt;
+    Showing showing(options_.presenter, rt);
     freshRun(rt);
-    FileContext ctx(rt, name_);
+    FileContext ctx(rt, name_, options_.presenter);
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
@@ -90,8 +111,11 @@ class FilePlayer {
       rt.provide<settings::Store>(std::make_unique<settings::MemoryStore>());
     else
       rt.provide<settings::Store>(settings::openStore(options_.dataDir, rt.log()));
-    rt.service<RunState>().useContent(rt, options_.contentDir);
+    RunState& state = rt.service<RunState>();
+    state.useContent(rt, options_.contentDir);
+    state.setPresenter(options_.presenter);
     if (options_.setUp) options_.setUp(rt);
+    if (options_.presenter) options_.presenter->begin(rt);
     for (const FreshRun& hook : commands().freshRunHooks()) hook(rt);
   }
 

@@ -1,6 +1,7 @@
 // The scenario runner: plays scenario files headless against a content folder and
 // reports, exactly as the scenario contract says: one line per failed expectation,
-// "FILE:LINE: expected ..., got ...", and a closing "N passed, N failed".
+// "FILE:LINE: expected ..., got ...", and a closing "N passed, N failed". A presenter
+// can show the frames it plays (the desktop window of `--scenario FILE --window`).
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,21 @@ class Runtime;
 
 namespace engine::scenario {
 
+// Shows the frames a run plays. Headless runs have none.
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // A file's fresh runtime, after the options' set-up and before the areas' own: the
+  // place to install a drawing back end.
+  virtual void begin(core::Runtime& rt) = 0;
+  // Runs one frame of DT seconds on RT and shows it.
+  virtual void frame(core::Runtime& rt, double dt) = 0;
+  // The file is over (played through or stopped); RT ends next.
+  virtual void end(core::Runtime& rt) = 0;
+  // Writes the last frame shown to PATH as a PNG; the fault, empty when written.
+  virtual std::string screenshot(const std::string& path) = 0;
+};
+
 struct RunOptions {
   // Stored settings kept in this folder; empty gives every file a fresh in-memory store.
   std::filesystem::path dataDir;
@@ -24,6 +40,8 @@ struct RunOptions {
   // Start-up of each file's fresh runtime before the areas' own (the back ends the
   // game installs).
   std::function<void(core::Runtime&)> setUp;
+  // Shows every frame played; null plays headless.
+  Presenter* presenter = nullptr;
 };
 
 struct RunResult {
