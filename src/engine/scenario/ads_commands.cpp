@@ -14,16 +14,30 @@ namespace {
 
 services::AdService& adverts(Context& ctx) { return ctx.runtime().service<services::AdService>(); }
 
-// ads interstitial-load S|never
-void ads(Context& ctx, const Args& a) {
+// ads interstitial-load S|never: how long an interstitial takes to load.
+void loadTime(Context& ctx, const Args& a) {
   a.expectCount(2, 2);
-  a.choice(0, {"interstitial-load"});
   std::optional<double> seconds;
   if (a.word(1) != "never") {
     seconds = a.real(1);
     if (*seconds < 0) a.fail("S must be 0 or more seconds, or never, got " + a.word(1));
   }
   adverts(ctx).setInterstitialLoadTime(seconds);
+}
+
+// ads close-interstitial: the player closes the full-screen advert with its close button.
+void closeInterstitial(Context& ctx, const Args& a) {
+  a.expectCount(1, 1);
+  services::AdService& service = adverts(ctx);
+  if (!service.interstitialShowing()) a.fail("no interstitial is showing");
+  service.closeInterstitial();
+}
+
+void ads(Context& ctx, const Args& a) {
+  if (a.choice(0, {"interstitial-load", "close-interstitial"}) == 0)
+    loadTime(ctx, a);
+  else
+    closeInterstitial(ctx, a);
 }
 
 // expect banner TL|TR|BL|BR visible|hidden

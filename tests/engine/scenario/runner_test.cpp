@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/content/probe.hpp"
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"call of a missing operation", "load Yard\nframes 1\ncall Counter.whisper\n",
              "t.scn:3: call: Counter has no operation \"whisper\""},
         Stop{"call of an unknown class", "load Yard\nframes 1\ncall Nobody.run\n",
-             "t.scn:3: no component class \"Nobody\" is registered"}),
+             "t.scn:3: no component class \"Nobody\" is registered"},
+        Stop{"screenshot without a file", "screenshot\n", "t.scn:1: screenshot: takes 1 argument, got 0"}),
     [](const ::testing::TestParamInfo<Stop>& param) {
       std::string name;
       for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -231,6 +233,65 @@ TEST_F(Runner, RunFilesSumsEveryFileAndEndsWithTheCount) {
   EXPECT_EQ(scn::runFiles({(dir.path() / "none.scn").string()}, options, o2, e2).exitCode(), 2);
   EXPECT_EQ(e2.str(), (dir.path() / "none.scn").string() + ": cannot be read\n");
   EXPECT_EQ(o2.str(), "0 passed, 0 failed\n");
+}
+
+TEST_F(Runner, HeadlessAScreenshotSavesNothingAndSaysSoOnceAFile) {
+  const std::string shot = (dir.path() / "shot.png").string();
+  const std::string text = "screenshot " + shot + "\nload Yard\nframes 1\nscreenshot " + shot +
+                           "\nexpect log-count \"screenshot: headless, no window to save\" 1\n";
+  EXPECT_EQ(play(text), 0) << out.str() << err.str();
+  EXPECT_EQ(play(text), 0) << out.str() << err.str();
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// Stands in for the window: records what the runner shows and saves.
+class Recorder final : public scn::Presenter {
+ public:
+  void begin(engine::core::Runtime& rt) override {
+    calls.push_back("begin");
+    runtime = &rt;
+  }
+  void frame(engine::core::Runtime& rt, double dt) override {
+    EXPECT_EQ(&rt, runtime);
+    frameTimes.push_back(dt);
+    rt.frame(dt);
+  }
+  void end(engine::core::Runtime& rt) override {
+    EXPECT_EQ(&rt, runtime);
+    calls.push_back("end");
+  }
+  std::string screenshot(const std::string& path) override {
+    calls.push_back("screenshot " + path + " after " + std::to_string(frameTimes.size()));
+    return fault;
+  }
+
+  engine::core::Runtime* runtime = nullptr;
+  std::vector<std::string> calls;
+  std::vector<double> frameTimes;
+  std::string fault;
+};
+
+TEST_F(Runner, APresenterRunsEveryFrameAndSavesTheScreenshots) {
+  Recorder window;
+  options.presenter = &window;
+  EXPECT_EQ(play("load Yard\nframes 2\nfps 30\nwait 0.1\nscreenshot a.png\nuntil active name:Hub timeout 1\n"
+                 "expect no-log \"screenshot: headless, no window to save\"\n"),
+            0)
+      << out.str() << err.str();
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"begin", "screenshot a.png after 5", "end"}));
+  ASSERT_EQ(window.frameTimes.size(), 5u);
+  EXPECT_DOUBLE_EQ(window.frameTimes[0], 1.0 / 60);
+  EXPECT_DOUBLE_EQ(window.frameTimes[4], 1.0 / 30);
+}
+
+TEST_F(Runner, AScreenshotThatCannotBeSavedStopsTheFileAndTheWindowStillHearsTheEnd) {
+  Recorder window;
+  window.fault = "screenshot /nowhere/a.png: cannot open the file for writing";
+  options.presenter = &window;
+  EXPECT_EQ(play("load Yard\nframes 1\nscreenshot /nowhere/a.png\nframes 1\n"), 2);
+  EXPECT_EQ(err.str(), "t.scn:3: screenshot /nowhere/a.png: cannot open the file for writing\n");
+  EXPECT_EQ(window.frameTimes.size(), 1u);
+  EXPECT_EQ(window.calls.back(), "end");
 }
 
 struct Split {

@@ -63,6 +63,12 @@ TEST_F(ServiceLines, AdvertLinesSetLoadingAndReadTheRecord) {
   EXPECT_FALSE(banner.held);
   EXPECT_EQ(banner.got, "visible");
 
+  // The player closes the full-screen advert; with none showing there is nothing to close.
+  EXPECT_TRUE(ads.interstitialShowing());
+  run("ads", {"close-interstitial"});
+  EXPECT_FALSE(ads.interstitialShowing());
+  EXPECT_THROW(run("ads", {"close-interstitial"}), ScenarioError);
+
   EXPECT_THROW(run("ads", {"interstitial-load", "-1"}), ScenarioError);
   EXPECT_THROW(run("ads", {"banner-load", "1"}), ScenarioError);
   EXPECT_THROW(expect("banner", {"TM", "visible"}), ScenarioError);
