@@ -32,6 +32,22 @@ echo "screenshot-check: ${game} ${args[*]}"
 "${display[@]}" "$game" "${args[@]}"
 python3 scripts/png_check.py "$shot" --size 1280x720
 
+# A scenario file played in the window: the first transport level, one screenshot.
+played="$build/scenario_window.png"
+rm -f "$played"
+scenario="$(mktemp --suffix=.scn)"
+trap 'rm -f "$scenario"' EXIT
+printf '%s\n' "set int VehicleNo 0" "set static LevelSelection.LevelNo 1" "set int CurrentLevels 1" \
+  "load gameScene" "frames 60" "screenshot $played" > "$scenario"
+echo "screenshot-check: ${game} --scenario (first level) --window"
+"${display[@]}" "$game" --scenario "$scenario" --window
+python3 scripts/png_check.py "$played" --size 1280x720
+
+# The window that plays scenario frames, checked by its pixels.
+if [ -x "$build/tests/test_engine_desktop" ]; then
+  "${display[@]}" "$build/tests/test_engine_desktop" --gtest_filter='PlaybackWindow.*'
+fi
+
 # The art's own street scene, drawn by the window and checked pixel by pixel.
 if [ -x "$build/tests/test_game_art" ]; then
   KERB_SHOT_DIR="$build" "${display[@]}" "$build/tests/test_game_art" --gtest_filter='WindowRender.*'
