@@ -9,10 +9,16 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/voice_mixer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
 
 namespace engine::audio {
 
 namespace {
+
+// The run remembers that it already told the log there is no sound device.
+struct SilentNotice : core::Service {
+  bool said = false;
+};
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
@@ -100,7 +106,7 @@ bool useSoundDevice(AudioSystem& system) {
   std::string error;
   std::unique_ptr<AudioBackend> device = openDeviceBackend(error);
   if (!device) {
-    static bool said = false;
+    bool& said = core::Runtime::current().service<SilentNotice>().said;
     if (!said) core::log().info("no sound device (" + error + "): the game runs silent");
     said = true;
     return false;

@@ -16,7 +16,7 @@ class AudioSystem;
 std::unique_ptr<AudioBackend> openDeviceBackend(std::string& error);
 
 // Moves SYSTEM onto the sound device; when there is none it stays silent, and the log
-// says "no sound device (<reason>): the game runs silent" once per process.
+// says "no sound device (<reason>): the game runs silent" once per run.
 bool useSoundDevice(AudioSystem& system);
 
 }  // namespace engine::audio
