@@ -148,12 +148,18 @@ class LevelBuilder:
                     b.comp("MeshRenderer", mesh=f"building_{storeys}_{variant}", material="art_world")
                     b.comp("BoxCollider", size=v3(12, storeys * 3.2, 12), center=v3(0, storeys * 1.6, 0))
                     count += 1
-                elif seed % 2 == 0:
+                elif seed % 2 == 0 and not (side > 0 and self.at_stop_or_bay(s)):
                     p = r.point(s, side * (PAVEMENT_EDGE + 3.0))
                     parent.add(Obj(f"Tree{count}", pos=at(p))).comp(
                         "MeshRenderer", mesh=("tree_round", "tree_pine")[seed % 4 // 2], material="art_world")
                     count += 1
                 s += 16.0
+
+    def at_stop_or_bay(self, s):
+        """Whether distance s is by a stop or the bay, where the right-hand pavement stays
+        open so nothing hides the bus from the camera."""
+        d = self.desc
+        return abs(s - d["pick"]) < 14 or abs(s - d["drop"]) < 14 or s > self.route.length - 45
 
     def obstacles(self, parent):
         corners = self.route.corner_distances()
@@ -337,9 +343,11 @@ class LevelBuilder:
             p = r.point(s + z * bay["length"] / 2, lateral + x * bay["width"] / 2)
             root.add(Obj(f"BayPost{i}", pos=at(p), yaw=yaw)).comp("MeshRenderer", mesh="marker_post",
                                                                    material="art_world")
+        # A narrow volume on the bay's centre line at its far end: the bus parks when its
+        # front reaches the end while its body lies along the bay.
         end = r.point(s + bay["length"] / 2 - 1.0, lateral)
         v = stage.add(Obj("BayVolume", tag="park", pos=at(end, 1.5), yaw=yaw))
-        v.comp("BoxCollider", isTrigger=True, size=v3(bay["width"] - 0.8, 3.0, 1.0))
+        v.comp("BoxCollider", isTrigger=True, size=v3(0.8, 3.0, 1.0))
         v.add(Obj("Marker", pos=(0, -1.5, 0), scale=(bay["width"] - 0.8, 3.0, 1.0))).comp(
             "MeshRenderer", mesh="marker_volume", material="art_marker_volume")
         v.add(Obj("Arrow", pos=(0, -1.45, -bay["length"] / 2 + 2))).comp("MeshRenderer", mesh="arrow_ground",
@@ -441,7 +449,7 @@ class SceneBuilder:
         marker.comp("TractorPoint").comp("MeshRenderer", mesh="map_marker", material="art_map_marker")
         map_cam = marker.add(Obj("MapCamera", pos=(0, 40, 0), rot=(90, 0, 0)))
         map_cam.comp("Camera", orthographic=True, orthographicSize=45.0, nearClip=1.0, farClip=400.0, depth=1.0,
-                      viewportPosition=[0.015, 0.6], viewportSize=[0.2, 0.355])
+                      viewportPosition=[0.015, 0.524], viewportSize=[0.2, 0.355])
 
         for bus in self.buses:
             self.wire_handler(bus)

@@ -96,9 +96,9 @@ class Hud:
         self.style_tilt = element(ctl, "TiltSteering", "centre", (0, 0), (0, 0), stretch=True, active=False)
         self.style_wheel = element(ctl, "WheelSteering", "centre", (0, 0), (0, 0), stretch=True, active=False)
         # The ten on-screen controls, in control order 0 to 9.
-        left = button(self.style_buttons, "SteerLeft", "bottom-left", (95, 110), (130, 130), "ui_circle",
+        left = button(self.style_buttons, "SteerLeft", "bottom-left", (95, 125), (130, 130), "ui_circle",
                       [1, 1, 1, 0.85], icon="icon_arrow_left")
-        right = button(self.style_buttons, "SteerRight", "bottom-left", (245, 110), (130, 130), "ui_circle",
+        right = button(self.style_buttons, "SteerRight", "bottom-left", (245, 125), (130, 130), "ui_circle",
                        [1, 1, 1, 0.85], icon="icon_arrow_right")
         gas = button(ctl, "Gas", "bottom-right", (-95, 120), (120, 170), "ui_button", [1, 1, 1, 0.9],
                      icon="icon_pedal_gas")
@@ -146,7 +146,7 @@ class Hud:
         self.damage_fill = fill
 
     def map_frame(self, c):
-        frame = element(c, "MapFrame", "top-left", (150, -150), (266, 266))
+        frame = element(c, "MapFrame", "top-left", (150, -205), (266, 266))
         image(frame, sprite="ui_panel", color=[1, 1, 1, 0.25], hit=False)
 
     def result_panels(self, c, ctl):
@@ -161,23 +161,23 @@ class Hud:
             return p
 
         self.complete = panel("CompletePanel", "Level complete!", YELLOW)
-        self.next_button = button(self.complete, "Next", "bottom", (190, 90), (170, 80), "ui_button", GREEN,
+        self.next_button = button(self.complete, "Next", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
                                   on_click=[Call(ctl, "uiButtons.next")], label="Next")
         self.exit_buttons(self.complete, ctl)
         self.failed = panel("FailedPanel", "Level failed", RED)
         self.exit_buttons(self.failed, ctl)
         self.pause = panel("PausePanel", "Paused", WHITE)
-        button(self.pause, "Resume", "centre", (0, 10), (260, 80), "ui_button", GREEN,
+        button(self.pause, "Resume", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
                on_click=[Call(ctl, "uiButtons.resume")], label="Resume")
         self.exit_buttons(self.pause, ctl)
 
     def exit_buttons(self, p, ctl):
-        button(p, "Restart", "bottom", (0, 90), (170, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, "uiButtons.restart")], label="Restart")
-        button(p, "LevelList", "bottom", (-190, 90), (170, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, "uiButtons.levels")], label="Levels")
-        button(p, "MainMenu", "top-left", (70, -60), (90, 70), "ui_button", BLUE,
+        button(p, "MainMenu", "bottom", (-225, 90), (140, 80), "ui_button", BLUE,
                on_click=[Call(ctl, "uiButtons.main")], label="Menu")
+        button(p, "LevelList", "bottom", (-75, 90), (140, 80), "ui_button", BLUE,
+               on_click=[Call(ctl, "uiButtons.levels")], label="Levels")
+        button(p, "Restart", "bottom", (75, 90), (140, 80), "ui_button", BLUE,
+               on_click=[Call(ctl, "uiButtons.restart")], label="Restart")
 
 
 def confirm_panel(parent, name, prompt, op, scene):
