@@ -468,33 +468,38 @@ class SceneBuilder:
             ids = json.load(f)["ads"]
         return Obj("Advertising").comp("InitializeVendrix", **{k: ids[k] for k in AD_FIELDS})
 
-    def bus(self, parent, index, tuning):
-        w, h, ln = tuning["size"]
-        o = parent.add(Obj(tuning["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
-        hd = tuning["handling"]
-        o.comp("RigidBody", mass=float(tuning["mass"]), drag=0.05, angularDrag=0.3)
+    def bus(self, parent, index, bus):
+        w, h, ln = bus["size"]
+        o = parent.add(Obj(bus["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
+        hd = bus["handling"]
+        o.comp("RigidBody", mass=float(bus["mass"]), drag=0.05, angularDrag=0.3)
         o.comp("BoxCollider", size=v3(w, h - 0.7, ln), center=v3(0, (h - 0.7) / 2 + 0.6 - CHASSIS_Y, 0))
-        wheels = tuning["wheels"]
+        wheels = bus["wheels"]
         rest = 0.35
         o.comp("VehicleBody",
                wheelPositions=[v3(wd["pos"][0], wd["pos"][1] - CHASSIS_Y + rest, wd["pos"][2]) for wd in wheels],
-               wheelRadius=[tuning["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
+               wheelRadius=[bus["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
                suspensionStiffness=[float(hd["stiffness"])] * 4, dampingCompression=[2.4] * 4,
                dampingRelaxation=[3.2] * 4, frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
-               maxSuspensionForce=[tuning["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
+               maxSuspensionForce=[bus["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
                wheelDriven=[not wd["front"] for wd in wheels])
         wheel_objs = []
         for k, wd in enumerate(wheels):
             x, y, z = wd["pos"]
             wo = o.add(Obj(f"Wheel{k}", pos=(x, y - CHASSIS_Y, z), yaw=180 if x < 0 else 0))
-            wo.comp("MeshRenderer", mesh=tuning["wheel"], material="art_vehicle")
+            wo.comp("MeshRenderer", mesh=bus["wheel"], material="art_vehicle")
             wheel_objs.append(wo)
         o.comp("Vehicle", maxEngineForce=float(hd["maxEngineForce"]), topSpeed=float(hd["topSpeed"]),
                maxSteerAngle=float(hd["maxSteerAngle"]), highSpeedSteerAngle=float(hd["highSpeedSteerAngle"]),
                brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs])
         o.comp("AudioSource", clip="engine_loop", loop=True, volume=0.5, playOnAwake=True)
-        o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))).comp("MeshRenderer", mesh=tuning["body"], material="art_vehicle")
-        self.handler_of[o] = tuning["handler"]
+        body = o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0)))
+        if bus["livery"]:
+            body.add(Obj("Paint")).comp("MeshRenderer", mesh=bus["body"] + "_paint", material=bus["livery"])
+            body.add(Obj("Trim")).comp("MeshRenderer", mesh=bus["body"] + "_trim", material="art_vehicle")
+        else:
+            body.comp("MeshRenderer", mesh=bus["body"], material="art_vehicle")
+        self.handler_of[o] = bus["handler"]
         return o
 
     def wire_handler(self, bus):

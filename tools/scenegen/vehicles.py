@@ -8,7 +8,7 @@ the ground so the rigid body's centre of mass is low in the body.
 CHASSIS_Y = 1.1
 
 
-def _bus(name, body, handler, width, height, length, radius, front_axle, rear_axle, mass, handling):
+def _bus(name, body, handler, width, height, length, radius, front_axle, rear_axle, mass, handling, livery=None):
     x = width * 0.5 - 0.32
     wheels = []
     for side in (-1.0, 1.0):
@@ -24,10 +24,12 @@ def _bus(name, body, handler, width, height, length, radius, front_axle, rear_ax
         "wheels": wheels,
         "mass": mass,
         "handling": handling,
+        "livery": livery,
     }
 
 
-# Entry v carries handler v of the family; the order is the stored "VehicleNo".
+# Entry v carries handler v of the family; the order is the stored "VehicleNo". A bus
+# with a livery shares its body with another of the fleet and is painted its own colour.
 FLEET = [
     _bus("CityBus", "bus_city", "triger", 2.55, 3.1, 12.0, 0.52, 2.6, 3.2, 11000,
          {"maxEngineForce": 30000, "topSpeed": 15.3, "maxSteerAngle": 36, "highSpeedSteerAngle": 9,
@@ -40,10 +42,10 @@ FLEET = [
           "brakeForce": 60000, "frictionSlip": 2.2, "stiffness": 34}),
     _bus("ShuttleBus", "bus_city", "triger3", 2.55, 3.1, 12.0, 0.52, 2.6, 3.2, 10500,
          {"maxEngineForce": 33000, "topSpeed": 16.7, "maxSteerAngle": 38, "highSpeedSteerAngle": 10,
-          "brakeForce": 72000, "frictionSlip": 2.4, "stiffness": 34}),
+          "brakeForce": 72000, "frictionSlip": 2.4, "stiffness": 34}, livery="art_livery_blue"),
     _bus("TouringCoach", "bus_coach", "triger4", 2.55, 3.5, 13.0, 0.52, 2.7, 3.4, 14500,
          {"maxEngineForce": 40000, "topSpeed": 20.8, "maxSteerAngle": 30, "highSpeedSteerAngle": 6,
-          "brakeForce": 86000, "frictionSlip": 2.0, "stiffness": 28}),
+          "brakeForce": 86000, "frictionSlip": 2.0, "stiffness": 28}, livery="art_livery_red"),
 ]
 
 CAR_BODIES = [("car_hatch", 1.75, 1.5, 4.0), ("car_sedan", 1.8, 1.45, 4.7), ("car_taxi", 1.8, 1.48, 4.6),

@@ -91,6 +91,9 @@ void addMaterials() {
   add("art_vehicle", {1, 1, 1, 1}, "", false, false);
   // A vehicle's paint part in the colour a skin gives it.
   add("art_paint", {1, 1, 1, 1}, "", false, false);
+  // Fleet liveries for buses that share a body with another of the fleet.
+  add("art_livery_blue", {0.16f, 0.42f, 0.86f, 1}, "", false, false);
+  add("art_livery_red", {0.86f, 0.2f, 0.18f, 1}, "", false, false);
   add("art_marker_volume", {0.25f, 1, 0.45f, 0.32f}, "", true, true);
   add("art_marker_fail", {1, 0.25f, 0.2f, 0.32f}, "", true, true);
   add("art_map_marker", {1, 1, 1, 1}, "", false, true);
