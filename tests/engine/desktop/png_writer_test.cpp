@@ -1,8 +1,10 @@
 #include "engine/desktop/png_writer.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "png_reader.hpp"
 
@@ -47,7 +49,9 @@ TEST(PngWriter, AFileThatCannotBeWrittenNamesItself) {
   const std::string path = "/nonexistent-folder/shot.png";
   const std::string error = engine::desktop::writePng(path, gradient(2, 2));
   EXPECT_NE(error.find(path), std::string::npos) << error;
-  const auto good = std::filesystem::temp_directory_path() / "kerbside_png_writer_test.png";
+  // One file per process: several builds may run their tests at the same time.
+  const auto good =
+      std::filesystem::temp_directory_path() / ("kerbside_png_writer_test_" + std::to_string(::getpid()) + ".png");
   EXPECT_EQ(engine::desktop::writePng(good.string(), gradient(4, 4)), "");
   EXPECT_EQ(desktoptest::readPng(good.string()).rgba, gradient(4, 4).rgba);
   std::filesystem::remove(good);
