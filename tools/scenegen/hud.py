@@ -47,7 +47,7 @@ def text(parent, name, value, anchor="centre", pos=(0, 0), box=(400, 60), font_s
 
 
 def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_down=None, on_up=None, label=None,
-           icon=None, active=True, label_color=WHITE):
+           icon=None, active=True, label_color=WHITE, key=None):
     o = element(parent, name, anchor, pos, size, active=active)
     image(o, sprite=sprite, color=color, sliced=(sprite == "ui_button"))
     fields = {"interactable": True}
@@ -58,6 +58,8 @@ def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_dow
     if on_up:
         fields["onUp"] = on_up
     o.comp("Button", **fields)
+    if key:
+        o.comp("KeyShortcut", key=key)
     if icon:
         ic = element(o, "Icon", "centre", (0, 0), (size[0] * 0.7, size[1] * 0.7))
         image(ic, sprite=icon, sliced=False, hit=False)
@@ -113,15 +115,16 @@ class Hud:
         image(tilt_note, sprite="ui_panel", color=DARK, hit=False)
         text(tilt_note, "Label", "Tilt to steer", box=(260, 60), font_size=24)
         self.camera_button = button(ctl, "Camera", "top-right", (-60, -210), (90, 90), "ui_circle", [1, 1, 1, 0.85],
-                                    icon="icon_camera")
+                                    icon="icon_camera", key="c")
         ctl.comp("DrivingControls", steerLeft=Ref(left), steerRight=Ref(right), gas=Ref(gas), brake=Ref(brake),
                  handbrake=Ref(handbrake), wheel=Ref(wheel_obj))
 
     def hud_buttons(self, c, ctl, scene):
         button(self.controls, "Pause", "top-right", (-60, -110), (90, 90), "ui_circle", [1, 1, 1, 0.9],
-               on_click=[Call(ctl, "uiButtons.pause")], icon="icon_pause")
+               on_click=[Call(ctl, "uiButtons.pause")], icon="icon_pause", key="p")
         button(self.controls, "Horn", "bottom-right", (-480, 270), (90, 90), "ui_circle", [1, 1, 1, 0.85],
-               on_down=[Call(ctl, "uiButtons.beepUp")], on_up=[Call(ctl, "uiButtons.beepDown")], icon="icon_horn")
+               on_down=[Call(ctl, "uiButtons.beepUp")], on_up=[Call(ctl, "uiButtons.beepDown")], icon="icon_horn",
+               key="h")
         styles = element(c, "ControlStyles", "top-right", (-250, -110), (280, 90))
         button(styles, "StyleButtons", "left", (45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
                on_click=[Call(ctl, "uiButtons.strng")], icon="icon_arrow_left")
@@ -162,13 +165,13 @@ class Hud:
 
         self.complete = panel("CompletePanel", "Level complete!", YELLOW)
         self.next_button = button(self.complete, "Next", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
-                                  on_click=[Call(ctl, "uiButtons.next")], label="Next")
+                                  on_click=[Call(ctl, "uiButtons.next")], label="Next", key="enter")
         self.exit_buttons(self.complete, ctl)
         self.failed = panel("FailedPanel", "Level failed", RED)
         self.exit_buttons(self.failed, ctl)
         self.pause = panel("PausePanel", "Paused", WHITE)
         button(self.pause, "Resume", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
-               on_click=[Call(ctl, "uiButtons.resume")], label="Resume")
+               on_click=[Call(ctl, "uiButtons.resume")], label="Resume", key="r")
         self.exit_buttons(self.pause, ctl)
 
     def exit_buttons(self, p, ctl):
@@ -188,7 +191,7 @@ def confirm_panel(parent, name, prompt, op, scene):
     text(p, "Prompt", prompt, anchor="top", pos=(0, -35), box=(540, 50), font_size=26)
     calls = [Call(bus, f"{scene.handler_of[bus]}.{op}") for bus in scene.buses]
     calls.append(Call(p, "PICK.crossbtn"))
-    button(p, "Go", "bottom", (0, 45), (220, 64), "ui_button", GREEN, on_click=calls, label="Go")
+    button(p, "Go", "bottom", (0, 45), (220, 64), "ui_button", GREEN, on_click=calls, label="Go", key="enter")
     p.components.insert(0, ("PICK", {"rigcanvs": Ref(scene.hud.controls)}))
     scene.pick_panels = getattr(scene, "pick_panels", [])
     scene.pick_panels.append(p)

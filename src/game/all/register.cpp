@@ -4,6 +4,7 @@
 #include "game/audio_ads/game_ads_links.hpp"
 #include "game/audio_ads/initialize_vendrix.hpp"
 #include "game/menus/level_selection.hpp"
+#include "game/platform/key_shortcut.hpp"
 #include "game/transport/register.hpp"
 #include "game/vehicle/register.hpp"
 
@@ -12,6 +13,7 @@ namespace game {
 void registerAll() {
   art::registerArt();
   menus::registerLevelSelection();
+  platform::registerKeyShortcut();
   transport::registerComponents();
   audio_ads::registerInitializeVendrix();
   audio_ads::registerGameAdsLinks();
