@@ -308,10 +308,17 @@ class LevelBuilder:
         zone.comp("BoxCollider", isTrigger=True, size=v3(3.0, 3.0, 8.0))
         zone.comp("pickTrigger", parkObj=[Ref(confirm)])
         if waiting:
+            door = r.point(s + 1.0, LANE + 1.5)
+            group = stage.add(Obj("Waiting"))
+            walkers = []
             for i in range(4):
                 p = r.point(s - 3 + i * 1.6, PAVEMENT_EDGE - 2.6 + 0.4 * (i % 2))
-                stage.add(Obj(f"Passenger{i}", pos=at(p, 0.15), yaw=(yaw + 270) % 360)).comp(
-                    "MeshRenderer", mesh=f"passenger_{(self.n + i) % 6}", material="art_world")
+                w = group.add(Obj(f"Passenger{i}", pos=at(p, 0.15), yaw=(yaw + 270) % 360))
+                w.comp("MeshRenderer", mesh=f"passenger_{(self.n + i) % 6}", material="art_world")
+                w.comp("PathFollower", points=[v3(p[0], 0.15, p[1]), v3(door[0], 0.15, door[1])], speed=1.2 + 0.15 * i,
+                       loop=False, smooth=False, moveOnStart=False)
+                walkers.append(w)
+            group.comp("BoardingWalk", walkers=[Ref(w) for w in walkers], stop=Ref(v), radius=14.0)
 
     def arrivals(self, stage, s):
         r = self.route

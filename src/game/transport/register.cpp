@@ -1,5 +1,6 @@
 #include "game/transport/register.hpp"
 
+#include "game/transport/boarding_walk.hpp"
 #include "game/transport/guidance.hpp"
 #include "game/transport/level_controller.hpp"
 #include "game/transport/progress_bar.hpp"
@@ -14,6 +15,7 @@ void registerComponents() {
   registerProgressBars();
   registerStopHelpers();
   registerGuidance();
+  registerBoardingWalk();
 }
 
 }  // namespace game::transport
