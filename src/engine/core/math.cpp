@@ -86,20 +86,23 @@ Mat4 Mat4::ortho(float l, float r, float b, float t, float n, float f) {
 Mat4 Mat4::lookAt(Vec3 eye, Vec3 target, Vec3 up) {
   Vec3 f = (target - eye).normalized();
   Vec3 s = cross(f, up).normalized();
-  Vec3 u = cross(s, f);
+  return view(eye, s, cross(s, f), f);
+}
+
+Mat4 Mat4::view(Vec3 eye, Vec3 right, Vec3 up, Vec3 forward) {
   Mat4 out;
-  out.at(0, 0) = s.x;
-  out.at(0, 1) = s.y;
-  out.at(0, 2) = s.z;
-  out.at(1, 0) = u.x;
-  out.at(1, 1) = u.y;
-  out.at(1, 2) = u.z;
-  out.at(2, 0) = -f.x;
-  out.at(2, 1) = -f.y;
-  out.at(2, 2) = -f.z;
-  out.at(0, 3) = -dot(s, eye);
-  out.at(1, 3) = -dot(u, eye);
-  out.at(2, 3) = dot(f, eye);
+  out.at(0, 0) = right.x;
+  out.at(0, 1) = right.y;
+  out.at(0, 2) = right.z;
+  out.at(1, 0) = up.x;
+  out.at(1, 1) = up.y;
+  out.at(1, 2) = up.z;
+  out.at(2, 0) = -forward.x;
+  out.at(2, 1) = -forward.y;
+  out.at(2, 2) = -forward.z;
+  out.at(0, 3) = -dot(right, eye);
+  out.at(1, 3) = -dot(up, eye);
+  out.at(2, 3) = dot(forward, eye);
   return out;
 }
 

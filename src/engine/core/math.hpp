@@ -91,6 +91,8 @@ struct Mat4 {
   static Mat4 perspective(float fovYRadians, float aspect, float zNear, float zFar);
   static Mat4 ortho(float left, float right, float bottom, float top, float zNear, float zFar);
   static Mat4 lookAt(Vec3 eye, Vec3 target, Vec3 up);
+  // The view matrix of an eye at EYE whose screen axes are RIGHT and UP, looking along FORWARD.
+  static Mat4 view(Vec3 eye, Vec3 right, Vec3 up, Vec3 forward);
   friend Mat4 operator*(const Mat4& a, const Mat4& b);
   Vec3 transformPoint(Vec3 p) const;
   float& at(int row, int col) { return m[col * 4 + row]; }

@@ -29,22 +29,7 @@ Mat4 Camera::projection(float aspect) const {
 
 Mat4 Camera::view() const {
   const core::Transform& t = transform();
-  const Vec3 eye = t.position();
-  const Vec3 r = t.right(), u = t.up(), f = t.forward();
-  Mat4 out;
-  out.at(0, 0) = r.x;
-  out.at(0, 1) = r.y;
-  out.at(0, 2) = r.z;
-  out.at(1, 0) = u.x;
-  out.at(1, 1) = u.y;
-  out.at(1, 2) = u.z;
-  out.at(2, 0) = -f.x;
-  out.at(2, 1) = -f.y;
-  out.at(2, 2) = -f.z;
-  out.at(0, 3) = -core::dot(r, eye);
-  out.at(1, 3) = -core::dot(u, eye);
-  out.at(2, 3) = core::dot(f, eye);
-  return out;
+  return Mat4::view(t.position(), t.right(), t.up(), t.forward());
 }
 
 void Camera::viewportPixels(int screenWidth, int screenHeight, int out[4]) const {
