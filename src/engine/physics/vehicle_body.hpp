@@ -39,8 +39,9 @@ class VehicleBody : public core::Component {
   void setWheels(std::vector<WheelSpec> wheels);
   int wheelCount() const { return static_cast<int>(wheels_.size()); }
 
-  // Per wheel: engine force (N, positive drives forward), brake (N) and steering
-  // (radians, positive turns the wheel's front towards +X).
+  // Per wheel: engine force (N, positive drives forward), brake (N, the most force
+  // the wheel's grip may spend against its rolling; a wheel under engine force takes
+  // no brake) and steering (radians, positive turns the wheel's front towards +X).
   void setEngineForce(int wheel, float newtons);
   void setBrake(int wheel, float newtons);
   void setSteering(int wheel, float radians);

@@ -123,7 +123,9 @@ void WorldImpl::pushTransforms() {
       const VehicleBody& vb = *v->component;
       for (int i = 0; i < v->wheelsBuilt; ++i) {
         v->vehicle->applyEngineForce(vb.engineForce(i), i);
-        v->vehicle->setBrake(vb.brake(i), i);
+        // Bullet takes the brake as the largest impulse one step may spend stopping the
+        // wheel, so the force is given over the step; it caps each wheel on its own.
+        v->vehicle->setBrake(vb.brake(i) * dt, i);
         v->vehicle->setSteeringValue(vb.steering(i), i);
       }
     }

@@ -17,15 +17,17 @@ struct DrivingSpec {
   // Pull as a fraction of the peak at evenly spaced fractions of the top speed, from
   // a standstill (first entry) to the top speed (last); a diesel pulls hardest low down.
   std::vector<float> torqueCurve{0.9f, 1.0f, 0.95f, 0.8f, 0.6f, 0.4f};
-  float topSpeed = 16.7f;           // metres per second forward (60 km/h)
-  float reverseTopSpeed = 4.0f;     // metres per second backward
-  float brakeForce = 60000;         // newtons at a full brake pedal
-  float handbrakeForce = 40000;     // newtons, on the rear wheels
-  float engineBrakeForce = 2500;    // newtons while neither pedal is pressed
+  float topSpeed = 16.7f;        // metres per second forward (60 km/h)
+  float reverseTopSpeed = 4.0f;  // metres per second backward
+  // A full pedal stops a loaded 12 t bus at about 0.55 g; the handbrake, on the rear
+  // wheels alone, holds and slows at about a quarter g; the engine only eases off.
+  float brakeForce = 65000;         // newtons at a full brake pedal
+  float handbrakeForce = 30000;     // newtons, on the rear wheels
+  float engineBrakeForce = 4000;    // newtons while neither pedal is pressed
   float maxSteerAngle = 38;         // degrees of wheel lock at a crawl
   float highSpeedSteerAngle = 9;    // degrees of wheel lock at the top speed
   float steerSpeed = 90;            // degrees per second the front wheels turn
-  float reverseEngageSpeed = 0.6f;  // metres per second below which the gear may change
+  float reverseEngageSpeed = 0.3f;  // metres per second: a standstill, where the gear may change
 
   // An error text for values out of range, empty when all is well.
   std::string validate() const;

@@ -50,6 +50,7 @@ TEST(Vehicle, RestsOnItsWheelsAndDrivesForward) {
   EXPECT_LT(y, 0.9f);
   d.vehicle->drive(4000);
   d.steps(150);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(d.vehicle->wheelGrounded(i)) << "wheel " << i << " while driving";
   EXPECT_GT(d.vehicle->speed(), 5);
   EXPECT_GT(d.car->transform().position().z, 10);
   EXPECT_NEAR(d.car->transform().position().x, 0, 0.1f);
@@ -71,15 +72,36 @@ TEST(Vehicle, PositiveSteeringTurnsTowardsPlusX) {
   EXPECT_NEAR(axle.y, 0, 0.01f);
 }
 
-TEST(Vehicle, BrakesToAStandstill) {
+// 1500 N on each of four wheels is 6000 N on 1200 kg: 5 m/s^2, so 8 m/s takes 1.6 s.
+TEST(Vehicle, BrakesAsAForceAndHoldsTheStandstill) {
   Drive d;
   d.vehicle->drive(6000);
-  d.steps(100);
-  ASSERT_GT(d.vehicle->speed(), 4);
+  for (int i = 0; i < 300 && d.vehicle->speed() < 8; ++i) d.steps(1);
+  ASSERT_GE(d.vehicle->speed(), 8);
   d.vehicle->drive(0);
-  d.vehicle->brakeAll(300);
-  d.steps(200);
+  d.vehicle->brakeAll(1500);
+  int steps = 0;
+  while (d.vehicle->speed() > 0.05f && steps < 500) {
+    d.steps(1);
+    ++steps;
+  }
+  EXPECT_NEAR(steps * 0.02, 1.6, 0.1) << "seconds to stop from 8 m/s";
+  float at = d.car->transform().position().z;
+  d.steps(100);
   EXPECT_NEAR(d.vehicle->speed(), 0, 0.05f);
+  EXPECT_NEAR(d.car->transform().position().z, at, 0.05f) << "the brake holds the car where it stopped";
+}
+
+TEST(Vehicle, ABrakeOnTheRearWheelsAloneStopsHalfAsHard) {
+  Drive d;
+  d.vehicle->drive(6000);
+  for (int i = 0; i < 300 && d.vehicle->speed() < 8; ++i) d.steps(1);
+  ASSERT_GE(d.vehicle->speed(), 8);
+  d.vehicle->drive(0);
+  d.vehicle->setBrake(2, 1500);
+  d.vehicle->setBrake(3, 1500);
+  d.steps(50);
+  EXPECT_NEAR(d.vehicle->speed(), 8 - 2.5f, 0.3f);
 }
 
 TEST(Vehicle, WheelsRollAndFollowTheChassis) {

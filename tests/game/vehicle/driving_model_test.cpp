@@ -39,6 +39,7 @@ TEST(DrivingModel, GearboxTable) {
   } cases[] = {
       {"gas in drive pulls forward", Gear::Drive, 0, 1, Gear::Drive, 1, false},
       {"brake while rolling forward brakes", Gear::Drive, 5, -1, Gear::Drive, 0, true},
+      {"brake while still rolling at a walk keeps braking", Gear::Drive, 0.5f, -1, Gear::Drive, 0, true},
       {"brake at a standstill engages reverse", Gear::Drive, 0.2f, -1, Gear::Reverse, -1, false},
       {"brake in reverse drives backwards", Gear::Reverse, -2, -1, Gear::Reverse, -1, false},
       {"gas while reversing brakes", Gear::Reverse, -2, 1, Gear::Reverse, 0, true},

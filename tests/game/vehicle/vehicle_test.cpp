@@ -82,12 +82,16 @@ TEST_P(DrivingSchemes, AcceleratesBrakesReversesAndTurns) {
 
   s.set(*this, Pedal::Gas, false);
   s.set(*this, Pedal::Brake, true);
+  const float from = vehicle->speed();
   int braking = 0;
   while (vehicle->speed() > 0.5f && braking < 180) {
     frames(1);
     ++braking;
   }
   EXPECT_LT(braking, 180) << s.name << " still rolls after 3 s of braking";
+  // A full pedal decelerates the 12 t bus by brakeForce / mass, a little over half a g.
+  const float expected = (from - 0.5f) / (vehicle->tuning.brakeForce / body->mass()) * 60;
+  EXPECT_NEAR(static_cast<float>(braking), expected, expected * 0.2f) << s.name << " frames to stop";
   EXPECT_EQ(vehicle->gear(), Gear::Drive) << s.name << " went into reverse while still rolling";
   float stoppedAt = position().z;
 
