@@ -56,6 +56,7 @@ void collect(core::GameObject& o, const Canvas& layer, std::vector<Graphic*>& ou
 }
 
 void layoutScene(const core::Scene& scene) {
+  LayoutPass pass;
   for (core::Component* c : scene.components()) {
     if (auto* rt = dynamic_cast<RectTransform*>(c))
       rt->layout();

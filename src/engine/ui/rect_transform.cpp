@@ -11,11 +11,18 @@
 namespace engine::ui {
 
 namespace {
+std::uint64_t openPass = 0;
+std::uint64_t lastPass = 0;
+
 const Canvas* rootCanvasOn(const core::GameObject& o) {
   const Canvas* c = o.getComponent<Canvas>();
   return c && c->isRoot() ? c : nullptr;
 }
 }  // namespace
+
+LayoutPass::LayoutPass() : outer_(openPass) { openPass = ++lastPass; }
+
+LayoutPass::~LayoutPass() { openPass = outer_; }
 
 RectTransform::RectTransform() {
   // The event system lays out every rect of a scene before the scene's behaviours wake.
@@ -31,6 +38,15 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+  if (openPass == 0) return computeRect();
+  if (rectPass_ != openPass) {
+    passRect_ = computeRect();
+    rectPass_ = openPass;
+  }
+  return passRect_;
+}
+
+Rect RectTransform::computeRect() const {
   if (const Canvas* c = rootCanvasOn(gameObject())) return c->rect();
   Rect p = parentRect();
   core::Vec2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
@@ -67,6 +83,7 @@ void RectTransform::layoutSelf() const {
 }
 
 void RectTransform::layout() const {
+  if (openPass != 0 && laidOutPass_ == openPass) return;
   if (core::GameObject* p = gameObject().parent()) {
     if (auto* rt = p->getComponent<RectTransform>())
       rt->layout();
@@ -74,6 +91,7 @@ void RectTransform::layout() const {
       c->layout();
   }
   layoutSelf();
+  laidOutPass_ = openPass;
 }
 
 core::Vec2 RectTransform::anchoredPosition() const {

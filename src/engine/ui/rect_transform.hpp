@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/component.hpp"
@@ -20,6 +21,19 @@
 namespace engine::ui {
 
 class Canvas;
+
+// While a pass is open every rect is laid out and measured at most once: the frame's
+// layout of a whole scene opens one, as nothing moves a rect until it closes.
+class LayoutPass {
+ public:
+  LayoutPass();
+  ~LayoutPass();
+  LayoutPass(const LayoutPass&) = delete;
+  LayoutPass& operator=(const LayoutPass&) = delete;
+
+ private:
+  std::uint64_t outer_;
+};
 
 class RectTransform : public core::Component {
  public:
@@ -57,6 +71,7 @@ class RectTransform : public core::Component {
 
  private:
   Rect parentRect() const;
+  Rect computeRect() const;
   core::Vec2 anchorReference(const Rect& parent) const;
   void layoutSelf() const;
 
@@ -64,6 +79,9 @@ class RectTransform : public core::Component {
   mutable core::Vec3 syncedLocal_{};
   mutable core::Vec2 syncedReference_{};
   mutable bool synced_ = false;
+  mutable std::uint64_t laidOutPass_ = 0;
+  mutable std::uint64_t rectPass_ = 0;
+  mutable Rect passRect_{};
   // Until an anchored position is given, a Transform moved off its parent's pivot
   // places the rect at its first layout.
   bool anchoredGiven_ = false;

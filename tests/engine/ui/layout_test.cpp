@@ -87,6 +87,25 @@ TEST_F(LayoutTest, ChildrenLayOutInTheirParentsRect) {
   EXPECT_EQ(dot.screenRect(), (Rect{680, 110, 10, 10}));
 }
 
+// The frame lays each rect out once: a grandchild must still see its parent's new
+// size and the new screen that frame, and a change after the frame is seen at once.
+TEST_F(LayoutTest, TheFramePassCarriesParentChangesDownNestedRects) {
+  RectTransform& panel = rect("Panel", {1, 1}, {1, 1}, {1, 1}, {400, 200}, {-10, -10});
+  RectTransform& inner = rect("Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, &panel.gameObject());
+  RectTransform& dot = rect("Dot", {1, 0}, {1, 0}, {1, 0}, {10, 10}, {0, 0}, &inner.gameObject());
+  start();
+  EXPECT_FLOAT_EQ(dot.transform().position().x, 1260);
+  EXPECT_FLOAT_EQ(dot.transform().position().y, 520);
+  engine::ui::setScreenSize({800, 480});
+  panel.sizeDelta = {600, 200};
+  frame();
+  EXPECT_FLOAT_EQ(dot.transform().position().x, 780);
+  EXPECT_FLOAT_EQ(dot.transform().position().y, 280);
+  panel.sizeDelta = {300, 200};
+  EXPECT_EQ(inner.screenRect(), (Rect{500, 280, 280, 180}));
+  EXPECT_EQ(dot.screenRect(), (Rect{770, 280, 10, 10}));
+}
+
 TEST_F(LayoutTest, WorldCornersRunFromBottomLeftRoundAndFollowScale) {
   RectTransform& r = rect("Control", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 60}, {200, 100});
   r.transform().setLocalScale({0.5f, 0.5f, 0.4166667f});
