@@ -26,6 +26,7 @@ DriveActions combine(const DriveActions& a, const DriveActions& b) {
   out.brake = std::max(a.brake, b.brake);
   out.steer = strongest(a.steer, b.steer);
   out.handbrake = a.handbrake || b.handbrake;
+  out.holdBrake = a.holdBrake || b.holdBrake;
   return out;
 }
 

@@ -10,8 +10,11 @@ struct DriveActions {
   float brake = 0;  // 0 to 1; held at a standstill it engages reverse
   float steer = 0;  // -1 (left) to 1 (right)
   bool handbrake = false;
+  // A brake that stops the vehicle and holds it, in either gear, and never engages
+  // reverse (the space bar).
+  bool holdBrake = false;
 
-  bool idle() const { return gas == 0 && brake == 0 && steer == 0 && !handbrake; }
+  bool idle() const { return gas == 0 && brake == 0 && steer == 0 && !handbrake && !holdBrake; }
   // A signed pedal and a steer from -1 to 1, as a scenario or a stick gives them.
   static DriveActions fromPedal(float throttle, float steer);
 };

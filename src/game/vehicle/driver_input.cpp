@@ -23,7 +23,8 @@ float held(const engine::input::Input& in, Key a, Key b) { return in.keyHeld(a) 
 DriveActions keyboardActions(const engine::input::Input& in) {
   DriveActions a;
   a.gas = held(in, Key::Up, Key::W);
-  a.brake = std::max(held(in, Key::Down, Key::S), in.keyHeld(Key::Space) ? 1.0f : 0.0f);
+  a.brake = held(in, Key::Down, Key::S);
+  a.holdBrake = in.keyHeld(Key::Space);
   a.steer = held(in, Key::Right, Key::D) - held(in, Key::Left, Key::A);
   a.handbrake = in.keyHeld(Key::LeftCtrl);
   return a;

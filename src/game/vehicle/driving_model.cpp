@@ -54,7 +54,7 @@ float steerLimit(const DrivingSpec& tuning, float speed) {
 DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& a) {
   DriveCommand c;
   bool crawling = std::fabs(forwardSpeed) < tuning.reverseEngageSpeed;
-  if (gear == Gear::Drive && crawling && a.brake > 0 && a.gas == 0) gear = Gear::Reverse;
+  if (gear == Gear::Drive && crawling && a.brake > 0 && a.gas == 0 && !a.holdBrake) gear = Gear::Reverse;
   if (gear == Gear::Reverse && crawling && a.gas > 0) gear = Gear::Drive;
   c.gear = gear;
 
@@ -62,6 +62,10 @@ DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, con
   float pull = gear == Gear::Drive ? a.gas : a.brake;
   float stop = gear == Gear::Drive ? a.brake : a.gas;
   float sign = gear == Gear::Drive ? 1.0f : -1.0f;
+  if (a.holdBrake) {
+    pull = 0;
+    stop = 1;
+  }
   c.engineForce = sign * pull * tuning.maxEngineForce * torqueFactor(tuning, forwardSpeed, gear);
   // Moving against the gear (rolling back in drive), the pull slows the vehicle too.
   c.brakeForce = stop * tuning.brakeForce;

@@ -56,6 +56,15 @@ TEST(DrivingModel, GearboxTable) {
   DriveActions hand;
   hand.handbrake = true;
   EXPECT_EQ(drive(s, Gear::Drive, 3, hand).handbrakeForce, s.handbrakeForce);
+  // The held brake (space) stops and holds in either gear and never engages reverse.
+  DriveActions hold;
+  hold.holdBrake = true;
+  for (Gear g : {Gear::Drive, Gear::Reverse}) {
+    DriveCommand d = drive(s, g, 0.1f, hold);
+    EXPECT_EQ(d.gear, g);
+    EXPECT_EQ(d.engineForce, 0);
+    EXPECT_EQ(d.brakeForce, s.brakeForce);
+  }
 }
 
 TEST(DrivingModel, ValidateNamesTheFaultyValue) {
