@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "engine/core/reflection.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scenario/runner.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -35,22 +35,17 @@ class Inject : public ::testing::Test {
       return true;
     }();
     (void)registered;
-    std::string pattern = (std::filesystem::temp_directory_path() / "kerb-physics-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    std::filesystem::create_directories(dir / "scenes");
-    std::ofstream(dir / "build.json") << R"({"scenes": ["Stop", "Bad"], "start": "Stop"})";
-    std::ofstream(dir / "scenes/Bad.json") << R"({"objects": [
+    folder.write("build.json", R"({"scenes": ["Stop", "Bad"], "start": "Stop"})");
+    folder.write("scenes/Bad.json", R"({"objects": [
       {"name": "Bus", "components": [{"type": "VehicleBody", "wheelPositions": [[1, 0, 2]], "wheelRadius": [-0.4]},
-                                     {"type": "RigidBody", "mass": 900}]}]})";
-    std::ofstream(dir / "scenes/Stop.json") << R"({"objects": [
+                                     {"type": "RigidBody", "mass": 900}]}]})");
+    folder.write("scenes/Stop.json", R"({"objects": [
       {"name": "Bus", "tag": "Player", "position": [0, 0.5, 0], "components": [
         {"type": "BoxCollider", "size": [2, 1, 4]}, {"type": "RigidBody", "mass": 900}, {"type": "InjectHandler"}]},
       {"name": "Wall", "tag": "damage", "position": [10, 1, 0], "components": [{"type": "BoxCollider"}]}
-    ]})";
-    options.contentDir = dir;
+    ]})");
+    options.contentDir = folder.path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   int play(const std::string& text) {
     out.str("");
@@ -58,7 +53,7 @@ class Inject : public ::testing::Test {
     return engine::scenario::runText(text, "t.scn", options, out, err).exitCode();
   }
 
-  std::filesystem::path dir;
+  test_support::TempDir folder;
   engine::scenario::RunOptions options;
   std::ostringstream out, err;
 };
