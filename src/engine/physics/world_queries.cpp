@@ -26,19 +26,22 @@ bool accepted(const btBroadphaseProxy* proxy, const QueryFilter& f) {
   return !below(ownerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), f.ignore);
 }
 
-class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
+// Bullet's closest-hit callback for rays (BASE ClosestRayResultCallback) or sweeps
+// (ClosestConvexResultCallback), limited to the query's filter and remembering which
+// triangle of a mesh was hit.
+template <class Base, class Result>
+class FilteredCallback : public Base {
  public:
-  RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& f)
-      : ClosestRayResultCallback(from, to), filter_(f) {
-    m_collisionFilterGroup = kQuery;
-    m_collisionFilterMask = queryMask(f);
+  FilteredCallback(const btVector3& from, const btVector3& to, const QueryFilter& f) : Base(from, to), filter_(f) {
+    this->m_collisionFilterGroup = kQuery;
+    this->m_collisionFilterMask = queryMask(f);
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ClosestRayResultCallback::needsCollision(proxy) && accepted(proxy, filter_);
+    return Base::needsCollision(proxy) && accepted(proxy, filter_);
   }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+  btScalar addSingleResult(Result& r, bool normalInWorld) override {
     child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    return Base::addSingleResult(r, normalInWorld);
   }
   int child = -1;
 
@@ -46,25 +49,9 @@ class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
   const QueryFilter& filter_;
 };
 
-class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
- public:
-  SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f)
-      : ClosestConvexResultCallback(from, to), filter_(f) {
-    m_collisionFilterGroup = kQuery;
-    m_collisionFilterMask = queryMask(f);
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ClosestConvexResultCallback::needsCollision(proxy) && accepted(proxy, filter_);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-  }
-  int child = -1;
-
- private:
-  const QueryFilter& filter_;
-};
+using RayCallback = FilteredCallback<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult>;
+using SweepCallback =
+    FilteredCallback<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 
 bool fill(WorldImpl& w, const btCollisionObject* o, int child, btVector3 point, btVector3 normal, float distance,
           RaycastHit* hit) {
