@@ -17,7 +17,7 @@ import os
 import sys
 
 from route import Route, polyline_length, rounded, right_of
-from scene_ir import Call, Obj, Ref, SetActive, emit, write
+from scene_ir import Call, Obj, Ref, emit, write
 from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
 import hud
 

@@ -6,7 +6,7 @@ bottom-left; every element is anchored to the screen edge or corner it sits by, 
 layout holds on other screen sizes.
 """
 
-from scene_ir import Call, Obj, Ref, SetActive
+from scene_ir import Call, Obj, Ref
 
 WHITE = [1.0, 1.0, 1.0, 1.0]
 DARK = [0.12, 0.14, 0.18, 0.86]

@@ -129,15 +129,3 @@ def rounded(points, radius_for, step=2.0):
 
 def polyline_length(points):
     return sum(_len(_sub(b, a)) for a, b in zip(points, points[1:]))
-
-
-def point_along(points, s):
-    """The point at distance s along a polyline (clamped to its ends)."""
-    if s <= 0:
-        return points[0]
-    for a, b in zip(points, points[1:]):
-        seg = _len(_sub(b, a))
-        if s <= seg:
-            return _add(a, _mul(_norm(_sub(b, a)), s))
-        s -= seg
-    return points[-1]

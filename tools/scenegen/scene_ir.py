@@ -6,7 +6,6 @@ generator never spells a path by hand.
 """
 
 import json
-import math
 
 
 class Ref:
@@ -23,14 +22,6 @@ class Call:
         self.target = target
         self.operation = operation
         self.arg = arg
-
-
-class SetActive:
-    """A binding that switches TARGET on or off."""
-
-    def __init__(self, target, active):
-        self.target = target
-        self.active = active
 
 
 class Obj:
@@ -68,8 +59,6 @@ def _value(v):
         if v.arg is not None:
             b["arg"] = v.arg
         return b
-    if isinstance(v, SetActive):
-        return {"target": v.target.path(), "active": v.active}
     if isinstance(v, float):
         return round(v, 4)
     if isinstance(v, (list, tuple)):
@@ -113,8 +102,3 @@ def write(path, scene):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, separators=(",", ": "))
         f.write("\n")
-
-
-def heading_yaw(dx, dz):
-    """Degrees about +Y that turn +Z onto the direction (dx, dz)."""
-    return math.degrees(math.atan2(dx, dz)) % 360.0
