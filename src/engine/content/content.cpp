@@ -1,7 +1,5 @@
 #include "engine/content/content.hpp"
 
-#include <set>
-
 #include "engine/content/detail/field_reader.hpp"
 #include "engine/content/detail/json_source.hpp"
 #include "engine/content/scene_loader.hpp"
@@ -36,13 +34,11 @@ core::BuildList readBuildList(const Json& root) {
   if (!scenes.is_array() || scenes.empty())
     throw ContentFault{"/scenes", "expected a list of scene names, got " + detail::describe(scenes)};
   core::BuildList out;
-  std::set<std::string> seen;
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     std::string at = childPath("/scenes", i);
     std::string name = detail::readText(scenes[i], at);
     if (!safeSceneName(name))
       throw ContentFault{at, "\"" + name + "\" cannot name a scene file (letters, digits, _ - . and blanks)"};
-    if (!seen.insert(name).second) throw ContentFault{at, "\"" + name + "\" is listed twice"};
     out.scenes.push_back(name);
   }
   if (!root.contains("start")) throw ContentFault{"", "a build list needs a \"start\" scene"};

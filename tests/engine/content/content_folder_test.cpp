@@ -30,8 +30,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadList{"start not listed", R"({"scenes": ["A", "B"], "start": "C"})",
                 "build.json: /start: \"C\" is not in the scene list"},
-        BadList{"listed twice", R"({"scenes": ["A", "B", "A"], "start": "A"})",
-                "build.json: /scenes/2: \"A\" is listed twice"},
         BadList{"name leaving the folder", R"({"scenes": ["../secret"], "start": "../secret"})",
                 "build.json: /scenes/0: \"../secret\" cannot name a scene file (letters, digits, _ - . and blanks)"},
         BadList{"empty list", R"({"scenes": [], "start": "A"})",

@@ -142,6 +142,23 @@ TEST(Lifecycle, ALoadRequestedInAHandlerTakesEffectAtTheNextFrame) {
   EXPECT_EQ(rt.scenes().activeBuildIndex(), 1);
 }
 
+TEST(Lifecycle, ASceneListedTwiceReportsItsFirstPositionByNameAndTheGivenOneByIndex) {
+  Runtime rt;
+  rt.scenes().setBuildList({{"hub", "modes", "list", "modes"}, "hub"});
+  rt.scenes().setFactory(
+      [](const std::string& name, int index, std::string&) { return std::make_unique<Scene>(name, index); });
+  rt.scenes().loadScene("modes");
+  rt.frame(kFrame);
+  EXPECT_EQ(rt.scenes().activeBuildIndex(), 1);
+  rt.scenes().loadScene(3);
+  rt.frame(kFrame);
+  EXPECT_EQ(rt.scene()->name(), "modes");
+  EXPECT_EQ(rt.scenes().activeBuildIndex(), 3);
+  rt.scenes().loadScene(rt.scenes().activeBuildIndex());
+  rt.frame(kFrame);
+  EXPECT_EQ(rt.scenes().activeBuildIndex(), 3);
+}
+
 TEST(Lifecycle, RunWideFieldsSurviveLoadsAndResetForAFreshRun) {
   statics().add("Keeper.Coins", &Keeper::Coins, 0);
   Runtime rt;
