@@ -3,8 +3,12 @@
 #include "game/art/register.hpp"
 #include "game/audio_ads/game_ads_links.hpp"
 #include "game/audio_ads/initialize_vendrix.hpp"
+#include "game/controls/register.hpp"
+#include "game/garage/register.hpp"
 #include "game/menus/level_selection.hpp"
+#include "game/parking/register.hpp"
 #include "game/platform/key_shortcut.hpp"
+#include "game/route/register.hpp"
 #include "game/transport/register.hpp"
 #include "game/vehicle/register.hpp"
 
@@ -18,6 +22,10 @@ void registerAll() {
   audio_ads::registerInitializeVendrix();
   audio_ads::registerGameAdsLinks();
   vehicle::registerComponents();
+  parking::registerComponents();
+  route::registerComponents();
+  garage::registerComponents();
+  controls::registerComponents();
   vehicle::registerScenarioCommands();
 }
 

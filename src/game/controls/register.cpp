@@ -1,0 +1,7 @@
+#include "game/controls/register.hpp"
+
+namespace game::controls {
+
+void registerComponents() {}
+
+}  // namespace game::controls

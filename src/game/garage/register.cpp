@@ -1,0 +1,7 @@
+#include "game/garage/register.hpp"
+
+namespace game::garage {
+
+void registerComponents() {}
+
+}  // namespace game::garage

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::garage {
+
+// Registers every component and run-wide field of this subsystem.
+void registerComponents();
+
+}  // namespace game::garage

@@ -1,0 +1,7 @@
+#include "game/route/register.hpp"
+
+namespace game::route {
+
+void registerComponents() {}
+
+}  // namespace game::route
