@@ -5,6 +5,7 @@
 #include "game/audio_ads/initialize_vendrix.hpp"
 #include "game/controls/register.hpp"
 #include "game/garage/register.hpp"
+#include "game/menus/level_sel_parking.hpp"
 #include "game/menus/level_selection.hpp"
 #include "game/parking/register.hpp"
 #include "game/platform/key_shortcut.hpp"
@@ -17,6 +18,7 @@ namespace game {
 void registerAll() {
   art::registerArt();
   menus::registerLevelSelection();
+  menus::registerLevelSelParking();
   platform::registerKeyShortcut();
   transport::registerComponents();
   audio_ads::registerInitializeVendrix();

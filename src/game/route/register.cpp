@@ -1,7 +1,9 @@
 #include "game/route/register.hpp"
 
+#include "game/route/main_menu.hpp"
+
 namespace game::route {
 
-void registerComponents() {}
+void registerComponents() { registerMainMenu(); }
 
 }  // namespace game::route
