@@ -5,8 +5,7 @@
 #include "game/audio_ads/initialize_vendrix.hpp"
 #include "game/controls/register.hpp"
 #include "game/garage/register.hpp"
-#include "game/menus/level_sel_parking.hpp"
-#include "game/menus/level_selection.hpp"
+#include "game/menus/register.hpp"
 #include "game/parking/register.hpp"
 #include "game/platform/key_shortcut.hpp"
 #include "game/route/register.hpp"
@@ -17,8 +16,7 @@ namespace game {
 
 void registerAll() {
   art::registerArt();
-  menus::registerLevelSelection();
-  menus::registerLevelSelParking();
+  menus::registerComponents();
   platform::registerKeyShortcut();
   transport::registerComponents();
   audio_ads::registerInitializeVendrix();
