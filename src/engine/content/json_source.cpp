@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/content/detail/json_scan.hpp"
+
 namespace engine::content::detail {
 
 namespace {
@@ -21,19 +23,6 @@ std::string escapeKey(std::string_view key) {
       out += c;
   }
   return out;
-}
-
-std::string lineAndColumn(std::string_view text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // nlohmann's messages read "[json.exception.parse_error.101] parse error at line 1,
@@ -68,6 +57,7 @@ Json parseBounded(std::string_view text, const Limits& limits) {
   if (text.size() > limits.maxBytes)
     throw ContentFault{"", "the text is " + std::to_string(text.size()) + " bytes, more than the limit of " +
                                std::to_string(limits.maxBytes)};
+  scanStructure(text, limits);
   auto guard = [&](int depth, Json::parse_event_t event, Json&) {
     if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
         depth >= limits.maxDepth)
@@ -83,6 +73,8 @@ Json parseBounded(std::string_view text, const Limits& limits) {
     bool truncated = e.byte >= text.size();
     throw ContentFault{"", std::string(truncated ? "truncated JSON" : "not valid JSON") + " at " + where + ": " +
                                parseReason(e.what())};
+  } catch (const Json::exception& e) {
+    throw ContentFault{"", std::string("cannot be read: ") + e.what()};
   }
 }
 
@@ -110,9 +102,26 @@ std::string describe(const Json& value) {
   }
 }
 
+std::string printable(std::string_view text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      out += "\\x";
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string faultText(const std::string& file, const ContentFault& fault) {
-  if (fault.where.empty()) return file + ": " + fault.what;
-  return file + ": " + fault.where + ": " + fault.what;
+  if (fault.where.empty()) return printable(file + ": " + fault.what);
+  return printable(file + ": " + fault.where + ": " + fault.what);
 }
 
 }  // namespace engine::content::detail

@@ -108,7 +108,7 @@ ServiceSettings parseServiceSettings(const std::string& text, const std::string&
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw SettingsFileError(file, "/", std::string("not valid JSON (") + e.what() + ")");
   }
   ObjectReader root(doc, "", file);

@@ -109,6 +109,12 @@ struct BadFile {
   std::string error;
 };
 
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 std::string objectWith(const std::string& component) {
@@ -190,7 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"not JSON", "{\"objects\": [\n  {name: 1}]}",
                 "test.json: not valid JSON at line 2, column 5: syntax error while parsing object key - invalid "
                 "literal"},
-        BadFile{"too deep", R"({"objects": )" + nested(80) + "}", "test.json: nested deeper than 64 levels"}),
+        BadFile{"too deep", R"({"objects": )" + nested(80) + "}",
+                "test.json: /objects" + repeat("/0", 63) + ": nested deeper than 64 levels"},
+        BadFile{"key written twice", "{\"objects\": [{\"name\": \"A\",\n  \"tag\": \"x\", \"name\": \"B\"}]}",
+                "test.json: /objects/0/name: the key \"name\" is written twice, at line 1, column 15 and at line 2, "
+                "column 15"},
+        BadFile{"number no double holds", objectWith(R"({"type": "Probe", "mass": 1e999})"),
+                "test.json: /objects/0/components/0/mass: the number 1e999 is out of range"},
+        BadFile{"control bytes in the file", objectWith(R"({"type": "\u001b[2J"})"),
+                "test.json: /objects/0/components/0/type: unknown component type \"\\x1b[2J\""}),
     [](const ::testing::TestParamInfo<BadFile>& param) {
       std::string name;
       for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

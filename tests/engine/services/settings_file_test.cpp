@@ -93,6 +93,7 @@ TEST(ServiceSettingsFile, FaultsNameTheFileThePathAndTheFault) {
 
 TEST(ServiceSettingsFile, UnreadableOrNonJsonFilesAreRefused) {
   EXPECT_THROW(parseServiceSettings("{\"applicationIdentifier\": ", "cut.json"), SettingsFileError);
+  EXPECT_THROW(parseServiceSettings("{\"applicationIdentifier\": 1e999}", "huge.json"), SettingsFileError);
   try {
     loadServiceSettings("/nonexistent/services.json");
     ADD_FAILURE() << "loaded";
