@@ -24,9 +24,21 @@ std::unique_ptr<engine::settings::Store> openSettings(const Options& o, engine::
   return engine::settings::openStore(dir, log);
 }
 
-void chooseLevel(int level) {
-  engine::settings::store().setInt("CurrentLevels", level);
-  if (const engine::core::StaticField* f = engine::core::statics().find("LevelSelection.LevelNo"))
+// Where a level list hands its chosen level on: its run-wide field and stored key.
+struct LevelChoice {
+  const char* field;
+  const char* key;
+};
+
+LevelChoice levelChoiceFor(const std::string& scene) {
+  if (scene == "gameParking") return {"LevelSelParking.LevelNo1", "CurrentLevelsP"};
+  return {"LevelSelection.LevelNo", "CurrentLevels"};
+}
+
+void chooseLevel(const std::string& scene, int level) {
+  LevelChoice choice = levelChoiceFor(scene);
+  engine::settings::store().setInt(choice.key, level);
+  if (const engine::core::StaticField* f = engine::core::statics().find(choice.field))
     f->set(engine::core::StaticValue{level});
 }
 
@@ -49,7 +61,7 @@ int startGame(const Options& options) {
     return 2;
   }
   engine::content::install(rt, *content);
-  if (options.level) chooseLevel(*options.level);
+  if (options.level) chooseLevel(start, *options.level);
   rt.scenes().loadScene(start);
 
   if (options.mode == Mode::Window) return engine::desktop::runWindow(rt, options.window);

@@ -1,7 +1,15 @@
 #include "game/parking/register.hpp"
 
+#include "game/parking/end_point_handler.hpp"
+#include "game/parking/level_controller.hpp"
+#include "game/parking/player.hpp"
+
 namespace game::parking {
 
-void registerComponents() {}
+void registerComponents() {
+  registerLevelController();
+  registerPlayer();
+  registerEndPointHandler();
+}
 
 }  // namespace game::parking

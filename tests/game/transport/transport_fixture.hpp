@@ -21,6 +21,7 @@
 #include "game/transport/level_controller.hpp"
 #include "game/transport/register.hpp"
 #include "game/transport/trigger_handler.hpp"
+#include "support/level_runtime.hpp"
 
 namespace transport_test {
 
@@ -41,19 +42,7 @@ class TransportFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     registerOnce();
-    engine::core::statics().resetAll();
-    rt = std::make_unique<Runtime>();
-    rt->log().setEcho(false);
-    rt->scenes().setBuildList({{"mainManu", "LevelSelection", "gameScene"}, "mainManu"});
-    // Loads are recorded, not performed: the level's own scene stays in place.
-    rt->scenes().setFactory([this](const std::string& name, int, std::string& error) {
-      loads.push_back(name);
-      error = "scene loads are recorded in this test";
-      return std::unique_ptr<Scene>();
-    });
-    ads().setIdentifiers({"app", "tl", "tr", "bl", "br", "inter", "rewarded", "second"});
-    ads().setInterstitialLoadTime(0.0);
-    ads().initialize();
+    rt = test_support::levelRuntime({"mainManu", "LevelSelection", "gameScene"}, loads);
     scene = std::make_unique<Scene>("gameScene", 2);
   }
   void TearDown() override { rt.reset(); }

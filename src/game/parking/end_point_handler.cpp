@@ -1,0 +1,32 @@
+#include "game/parking/end_point_handler.hpp"
+
+#include "engine/core/reflection.hpp"
+#include "game/menus/level_selection.hpp"
+#include "game/platform/platform.hpp"
+#include "game/transport/level_controller.hpp"
+
+namespace game::parking {
+
+namespace p = game::platform;
+using game::transport::uiButtons;
+
+void player::onTriggerEnter(GameObject& other) {
+  if (other.tag == "endpoint") {
+    p::log("entered");
+    // Gone once reached, so the reward is paid once.
+    other.setActive(false);
+    uiButtons::completFlag = true;
+    p::setInt("CurrentLevels", game::menus::LevelSelection::LevelNo);
+    p::setInt("TotalCash", p::getInt("TotalCash") + kReward);
+  } else if (other.tag == "damag") {
+    uiButtons::failFlag = true;
+  }
+}
+
+void player::onCollisionEnter(const engine::core::Collision& collision) {
+  if (collision.other && collision.other->tag == "damag") uiButtons::failFlag = true;
+}
+
+void registerEndPointHandler() { engine::core::registry().add<player>("player"); }
+
+}  // namespace game::parking
