@@ -15,11 +15,17 @@ inline constexpr const char* kSettingsFileName = "settings.db";
 // $XDG_DATA_HOME/kerbside, else ~/.local/share/kerbside; empty when neither is known.
 std::filesystem::path defaultDataDir();
 
-// Makes DATA_DIR and opens DATA_DIR/settings.db, checked. A damaged or unreadable file
-// is kept aside under a dated name ("settings.db.damaged-20261223-101500", with its
-// write-ahead log beside it) and a fresh one is made. When the folder cannot be written
-// (or the file cannot be used for another reason) the game runs on an in-memory store
-// that starts with whatever the file still gives. Every such case is said in LOG.
+// Makes DATA_DIR and opens DATA_DIR/settings.db, checked. A file that SQLite finds
+// damaged or foreign is kept aside under a dated name ("settings.db.damaged-20261223-101500",
+// with its write-ahead log beside it) and a fresh one is made. Any other fault (the
+// folder cannot be written, too many open files, a lock, a folder where a file should
+// be) leaves every file as it is: the game runs on an in-memory store that starts with
+// whatever the file still gives, and tries the file again at the next start. Every such
+// case is said in LOG.
 std::unique_ptr<Store> openStore(const std::filesystem::path& dataDir, core::Log& log);
+
+// Called between the steps of a keep-aside (0: noted, 1: log moved, 2: file moved,
+// 3: done), so a test can stop the process at each one.
+extern void (*keepAsideStepHook)(int step);
 
 }  // namespace engine::settings

@@ -36,7 +36,9 @@ class OpenError : public std::runtime_error {
   const std::string& fault() const { return fault_; }
   const std::string& step() const { return step_; }
   // Damaged and unreadable files are kept aside and replaced by a fresh one.
-  bool replaceable() const { return kind_ == OpenFault::Damaged || kind_ == OpenFault::Unreadable; }
+  // Only a file that SQLite reads and finds damaged or foreign is replaced; any other
+  // fault may pass (too many open files, a lock, a disk error) and leaves it alone.
+  bool replaceable() const { return kind_ == OpenFault::Damaged; }
 
  private:
   OpenFault kind_;

@@ -2,9 +2,11 @@
 // aside, and folders that cannot be written.
 #include "engine/settings/open_store.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -172,18 +174,32 @@ TEST(OpenStore, AFileOfAnotherProgramIsKeptAside) {
   EXPECT_TRUE(readBytes(asideFiles(dir.path())[0]) == before);
 }
 
-TEST(OpenStore, AFolderWhereTheFileShouldBeIsMovedAside) {
-  TempDir dir;
-  fs::create_directory(dir / "settings.db");
-  writeBytes(dir / "settings.db" / "keep.txt", "kept");
-  Opened o = open(dir.path());
-  ASSERT_TRUE(o.onFile());
-  ASSERT_EQ(o.lines.size(), 1u);
-  EXPECT_TRUE(o.lines[0].starts_with("settings file " + (dir / "settings.db").string() +
-                                     " cannot be read (it is a folder, not a file, while opening the file); kept as "))
-      << o.lines[0];
-  ASSERT_EQ(asideFiles(dir.path()).size(), 1u);
-  EXPECT_EQ(readBytes(asideFiles(dir.path())[0] / "keep.txt"), "kept");
+// Faults that may pass leave every file as it was; the values still come from the file
+// where it can be read, and the next start tries the file again.
+TEST(OpenStore, AFolderWhereAFileShouldBeLeavesEveryFileAsItWas) {
+  for (const char* where : {"settings.db", "settings.db-wal"}) {
+    SCOPED_TRACE(where);
+    TempDir dir;
+    const fs::path file = dir / "settings.db";
+    if (std::string(where) != "settings.db") {
+      SqliteStore s(file);
+      s.setInt("coins", 640);
+    }
+    fs::create_directory(dir / where);
+    writeBytes(dir / where / "keep.txt", "kept");
+    const std::string before = std::string(where) == "settings.db" ? "" : readBytes(file);
+    Opened o = open(dir.path());
+    ASSERT_NE(dynamic_cast<MemoryStore*>(o.store.get()), nullptr) << o.allLines();
+    ASSERT_EQ(o.lines.size(), 1u) << o.allLines();
+    EXPECT_NE(o.lines[0].find("the game runs on in-memory settings"), std::string::npos) << o.lines[0];
+    EXPECT_TRUE(asideFiles(dir.path()).empty());
+    EXPECT_EQ(readBytes(dir / where / "keep.txt"), "kept");
+    if (!before.empty()) {
+      EXPECT_TRUE(readBytes(file) == before);
+    }
+    fs::remove_all(dir / where);
+    EXPECT_TRUE(open(dir.path()).onFile()) << "the next start uses the file again";
+  }
 }
 
 TEST(OpenStore, TheWriteAheadLogGoesAsideWithADamagedFile) {
@@ -237,9 +253,11 @@ TEST(OpenStore, AFileOfANewerGameIsLeftUntouched) {
   Opened o = open(dir.path());
   EXPECT_FALSE(o.onFile());
   ASSERT_EQ(o.lines.size(), 1u);
-  EXPECT_TRUE(o.lines[0].starts_with("settings file " + file.string() +
-                                     " cannot be used (its schema version is 7, this game knows up to 1, while "
-                                     "reading the schema); the game runs on in-memory settings"))
+  EXPECT_TRUE(o.lines[0].starts_with(
+      "settings file " + file.string() +
+      " cannot be used (its schema version is 7, this game knows up to 1, while "
+      "reading the schema); it is left as it is and tried again at the next start; the game runs "
+      "on in-memory settings"))
       << o.lines[0];
   o.store->setInt("TotalCash", 5);
   EXPECT_EQ(o.store->getInt("TotalCash"), 5);
@@ -260,22 +278,15 @@ TEST(OpenStore, AFolderThatCannotBeMadeLeavesTheGameOnMemory) {
   EXPECT_EQ(o.store->getInt("coins"), 1000);
 }
 
-// Runs openStore on a folder its process cannot write: a child that gives up its
-// root rights when it has them. It reports the store and the log through a pipe.
-std::string openAsUnprivileged(const fs::path& data) {
+// Runs WORK in a child process and returns what it reports through a pipe, with a note
+// when the child does not end normally.
+std::string inChild(const std::function<std::string()>& work) {
   int fds[2];
   if (::pipe(fds) != 0) return "pipe failed";
   pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    engine::core::Log log;
-    log.setEcho(false);
-    auto s = openStore(data, log);
-    std::string out = s->describe() + "\n" + std::to_string(s->getInt("coins")) + "\n";
-    s->setInt("coins", 1);
-    out += std::to_string(s->getInt("coins")) + "\n";
-    for (const auto& l : log.lines()) out += l + "\n";
+    std::string out = work();
     if (::write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) ::_exit(4);
     ::_exit(0);
   }
@@ -289,6 +300,97 @@ std::string openAsUnprivileged(const fs::path& data) {
   ::waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "child failed with " + std::to_string(status);
   return out;
+}
+
+// openStore on a folder its process cannot write: a child that gives up its root
+// rights when it has them reports the store and the log.
+std::string openAsUnprivileged(const fs::path& data) {
+  return inChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    engine::core::Log log;
+    log.setEcho(false);
+    auto s = openStore(data, log);
+    std::string out = s->describe() + "\n" + std::to_string(s->getInt("coins")) + "\n";
+    s->setInt("coins", 1);
+    out += std::to_string(s->getInt("coins")) + "\n";
+    for (const auto& l : log.lines()) out += l + "\n";
+    return out;
+  });
+}
+
+TEST(OpenStore, RunningShortOfFileDescriptorsLeavesAHealthyFileAlone) {
+  TempDir dir;
+  const fs::path file = dir / "settings.db";
+  {
+    SqliteStore s(file);
+    s.setInt("TotalCash", 900);
+  }
+  const std::string before = readBytes(file);
+  const std::string out = inChild([&] {
+    rlimit few{};
+    ::getrlimit(RLIMIT_NOFILE, &few);
+    few.rlim_cur = 64;
+    ::setrlimit(RLIMIT_NOFILE, &few);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(fd);
+    engine::core::Log log;
+    log.setEcho(false);
+    auto s = openStore(dir.path(), log);
+    for (int fd : held) ::close(fd);
+    std::string text = dynamic_cast<MemoryStore*>(s.get()) ? "memory\n" : "file\n";
+    for (const auto& l : log.lines()) text += l + "\n";
+    return text;
+  });
+  EXPECT_TRUE(out.starts_with("memory\n")) << out;
+  EXPECT_NE(out.find("the game runs on in-memory settings"), std::string::npos) << out;
+  EXPECT_TRUE(asideFiles(dir.path()).empty()) << out;
+  EXPECT_TRUE(readBytes(file) == before);
+  Opened again = open(dir.path());
+  ASSERT_TRUE(again.onFile()) << again.allLines();
+  EXPECT_EQ(again.store->getInt("TotalCash"), 900);
+}
+
+// A kill at any step of a keep-aside: the next start finishes the move, so the damaged
+// file and its log end up aside together and nothing of the log is replayed or lost.
+TEST(OpenStore, AKillAtAnyStepOfAKeepAsideLeavesTheFileAndItsLogTogether) {
+  for (int step = 0; step <= 3; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    TempDir dir;
+    const fs::path file = dir / "settings.db";
+    const fs::path crashed = dir / "c" / "settings.db";
+    fs::create_directory(dir / "c");
+    goodFileBytes(file);
+    {
+      SqliteStore s(file);
+      s.setInt("zz", 1);
+      fs::copy_file(file, crashed);
+      fs::copy_file(file.string() + "-wal", crashed.string() + "-wal");
+    }
+    writeBytes(crashed, overwritten(readBytes(crashed), 4096 * 3, 64, '\xff'));
+    const std::string damaged = readBytes(crashed), log = readBytes(crashed.string() + "-wal");
+    inChild([&] {
+      static int stopAt;
+      stopAt = step;
+      keepAsideStepHook = [](int at) {
+        if (at == stopAt) ::_exit(0);
+      };
+      engine::core::Log quiet;
+      quiet.setEcho(false);
+      openStore(dir / "c", quiet);
+      return std::string();
+    });
+    Opened o = open(dir / "c");
+    ASSERT_TRUE(o.onFile()) << o.allLines();
+    EXPECT_EQ(o.store->getInt("zz"), 0) << o.allLines();
+    std::vector<fs::path> aside = asideFiles(dir / "c");
+    ASSERT_EQ(aside.size(), 2u) << o.allLines();
+    const fs::path asideLog = aside[0].string().ends_with("-wal") ? aside[0] : aside[1];
+    const fs::path asideFile = aside[0].string().ends_with("-wal") ? aside[1] : aside[0];
+    EXPECT_EQ(asideLog.string(), asideFile.string() + "-wal");
+    EXPECT_TRUE(readBytes(asideFile) == damaged);
+    EXPECT_TRUE(readBytes(asideLog) == log);
+    EXPECT_FALSE(fs::exists(dir / "c" / "settings.db.keep-aside"));
+  }
 }
 
 TEST(OpenStore, AFolderThatCannotBeWrittenRunsOnMemoryWithTheStoredValues) {
