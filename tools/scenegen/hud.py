@@ -16,6 +16,12 @@ BLUE = [0.18, 0.45, 0.85, 1.0]
 YELLOW = [1.0, 0.82, 0.2, 1.0]
 INK = [0.15, 0.17, 0.22, 1.0]
 
+# The first key of each input-map action, as the HUD names it beside the button the
+# action works (the game's input map is the source; a game test compares the two).
+KEY_HINTS = {
+    "Handbrake": "Left Ctrl", "Horn": "H", "Camera": "C", "Pause": "P", "Resume": "R", "Go": "Enter",
+}
+
 ANCHORS = {
     "bottom-left": [0, 0], "bottom": [0.5, 0], "bottom-right": [1, 0],
     "left": [0, 0.5], "centre": [0.5, 0.5], "right": [1, 0.5],
@@ -47,7 +53,7 @@ def text(parent, name, value, anchor="centre", pos=(0, 0), box=(400, 60), font_s
 
 
 def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_down=None, on_up=None, label=None,
-           icon=None, active=True, label_color=WHITE, key=None):
+           icon=None, active=True, label_color=WHITE, action=None, label_size=26):
     o = element(parent, name, anchor, pos, size, active=active)
     image(o, sprite=sprite, color=color, sliced=(sprite == "ui_button"))
     fields = {"interactable": True}
@@ -58,14 +64,24 @@ def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_dow
     if on_up:
         fields["onUp"] = on_up
     o.comp("Button", **fields)
-    if key:
-        o.comp("KeyShortcut", key=key)
+    if action:
+        o.comp("KeyShortcut", action=action)
     if icon:
         ic = element(o, "Icon", "centre", (0, 0), (size[0] * 0.7, size[1] * 0.7))
         image(ic, sprite=icon, sliced=False, hit=False)
     if label:
-        text(o, "Label", label, box=(size[0], size[1]), font_size=26, color=label_color)
+        text(o, "Label", label, box=(size[0], size[1]), font_size=label_size, color=label_color)
+    if action:
+        key_hint(o, KEY_HINTS[action], size)
     return o
+
+
+def key_hint(o, hint, size):
+    """The key that works a button, on a small badge at its lower right corner."""
+    w = 18 + 11 * len(hint)
+    badge = element(o, "KeyHint", "bottom-right", (-w / 2 + 10, 12), (w, 26))
+    image(badge, sprite="ui_button", color=[0.1, 0.12, 0.16, 0.85], hit=False)
+    text(badge, "Label", hint, box=(w, 26), font_size=16)
 
 
 class Hud:
@@ -107,7 +123,7 @@ class Hud:
         brake = button(ctl, "Brake", "bottom-right", (-235, 100), (120, 130), "ui_button", [1, 1, 1, 0.9],
                        icon="icon_pedal_brake")
         handbrake = button(ctl, "Handbrake", "bottom-right", (-360, 90), (100, 100), "ui_circle", [1, 1, 1, 0.8],
-                           label="P", label_color=INK)
+                           label="Hand\nbrake", label_color=INK, label_size=18, action="Handbrake")
         wheel_obj = element(self.style_wheel, "SteeringWheel", "bottom-left", (170, 160), (240, 240))
         image(wheel_obj, sprite="icon_steering_wheel", sliced=False)
         wheel_obj.comp("SteeringWheel", maxAngle=270.0, returnSpeed=540.0)
@@ -115,16 +131,17 @@ class Hud:
         image(tilt_note, sprite="ui_panel", color=DARK, hit=False)
         text(tilt_note, "Label", "Tilt to steer", box=(260, 60), font_size=24)
         self.camera_button = button(ctl, "Camera", "top-right", (-60, -210), (90, 90), "ui_circle", [1, 1, 1, 0.85],
-                                    icon="icon_camera", key="c")
+                                    icon="icon_camera", action="Camera")
         ctl.comp("DrivingControls", steerLeft=Ref(left), steerRight=Ref(right), gas=Ref(gas), brake=Ref(brake),
                  handbrake=Ref(handbrake), wheel=Ref(wheel_obj))
 
     def hud_buttons(self, c, ctl, scene):
-        button(self.controls, "Pause", "top-right", (-60, -110), (90, 90), "ui_circle", [1, 1, 1, 0.9],
-               on_click=[Call(ctl, "uiButtons.pause")], icon="icon_pause", key="p")
+        # Pause stays on show at a stop, where only the driving controls hide.
+        self.pause_button = button(c, "Pause", "top-right", (-60, -110), (90, 90), "ui_circle", [1, 1, 1, 0.9],
+               on_click=[Call(ctl, "uiButtons.pause")], icon="icon_pause", action="Pause")
         button(self.controls, "Horn", "bottom-right", (-480, 270), (90, 90), "ui_circle", [1, 1, 1, 0.85],
                on_down=[Call(ctl, "uiButtons.beepUp")], on_up=[Call(ctl, "uiButtons.beepDown")], icon="icon_horn",
-               key="h")
+               action="Horn")
         styles = element(c, "ControlStyles", "top-right", (-250, -110), (280, 90))
         button(styles, "StyleButtons", "left", (45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
                on_click=[Call(ctl, "uiButtons.strng")], icon="icon_arrow_left")
@@ -165,13 +182,13 @@ class Hud:
 
         self.complete = panel("CompletePanel", "Level complete!", YELLOW)
         self.next_button = button(self.complete, "Next", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
-                                  on_click=[Call(ctl, "uiButtons.next")], label="Next", key="enter")
+                                  on_click=[Call(ctl, "uiButtons.next")], label="Next", action="Go")
         self.exit_buttons(self.complete, ctl)
         self.failed = panel("FailedPanel", "Level failed", RED)
         self.exit_buttons(self.failed, ctl)
         self.pause = panel("PausePanel", "Paused", WHITE)
         button(self.pause, "Resume", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
-               on_click=[Call(ctl, "uiButtons.resume")], label="Resume", key="r")
+               on_click=[Call(ctl, "uiButtons.resume")], label="Resume", action="Resume")
         self.exit_buttons(self.pause, ctl)
 
     def exit_buttons(self, p, ctl):
@@ -191,7 +208,7 @@ def confirm_panel(parent, name, prompt, op, scene):
     text(p, "Prompt", prompt, anchor="top", pos=(0, -35), box=(540, 50), font_size=26)
     calls = [Call(bus, f"{scene.handler_of[bus]}.{op}") for bus in scene.buses]
     calls.append(Call(p, "PICK.crossbtn"))
-    button(p, "Go", "bottom", (0, 45), (220, 64), "ui_button", GREEN, on_click=calls, label="Go", key="enter")
+    button(p, "Go", "bottom", (0, 45), (220, 64), "ui_button", GREEN, on_click=calls, label="Go", action="Go")
     p.components.insert(0, ("PICK", {"rigcanvs": Ref(scene.hud.controls)}))
     scene.pick_panels = getattr(scene, "pick_panels", [])
     scene.pick_panels.append(p)

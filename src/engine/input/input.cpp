@@ -88,21 +88,12 @@ const Touch* Input::touch(int id) const {
   return nullptr;
 }
 
-bool Input::backPressed() const {
-  return keyPressedThisFrame(Key::Escape) || gamepadPressedThisFrame(GamepadButton::Back);
-}
+bool Input::backPressed() const { return map_.pressedThisFrame(*this, "Back"); }
 
 float Input::axis(std::string_view name) const {
   if (name == "Mouse X") return mouseX();
   if (name == "Mouse Y") return mouseY();
-  if (name == "Horizontal" || name == "Vertical") {
-    bool h = name == "Horizontal";
-    float keys = 0;
-    if (keyHeld(h ? Key::Left : Key::Down) || keyHeld(h ? Key::A : Key::S)) keys -= 1;
-    if (keyHeld(h ? Key::Right : Key::Up) || keyHeld(h ? Key::D : Key::W)) keys += 1;
-    if (keys != 0) return keys;
-    return gamepadAxisValue(h ? GamepadAxis::LeftX : GamepadAxis::LeftY);
-  }
+  if (map_.find(name)) return map_.value(*this, name);
   if (!warnedAxis_) {
     warnedAxis_ = true;
     core::log().error("input has no axis \"" + std::string(name) + "\"");
@@ -243,13 +234,7 @@ void Input::finishFrame() {
   if (primaryHeld_) primaryPosition_ = pointerPosition(primaryId_);
 }
 
-float Input::standInTilt() const {
-  float target = 0;
-  if (keyHeld(Key::Left) || keyHeld(Key::A)) target -= 1;
-  if (keyHeld(Key::Right) || keyHeld(Key::D)) target += 1;
-  if (target == 0) target = gamepadAxisValue(GamepadAxis::LeftX);
-  return target;
-}
+float Input::standInTilt() const { return map_.value(*this, "Horizontal"); }
 
 void Input::updateTilt(float dt) {
   if (tiltSensor_) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
+#include "engine/input/input_map.hpp"
 #include "engine/input/keys.hpp"
 
 namespace engine::input {
@@ -70,8 +71,9 @@ class Input : public core::Service {
   core::Vec2 primaryPosition() const { return primaryPosition_; }
   int primaryId() const { return primaryId_; }
 
-  // "Mouse X", "Mouse Y", "Horizontal" and "Vertical" (arrow keys, W A S D and the
-  // left stick, -1 to 1). Another name logs an error once and reads 0.
+  // "Mouse X", "Mouse Y", or an action of the input map ("Horizontal" and "Vertical":
+  // arrow keys, W A S D and the left stick, -1 to 1). Another name logs an error once
+  // and reads 0.
   float axis(std::string_view name) const;
   float mouseX() const { return mouseDelta_.x * kMouseAxisScale; }
   float mouseY() const { return mouseDelta_.y * kMouseAxisScale; }
@@ -101,6 +103,12 @@ class Input : public core::Service {
   float gamepadAxisValue(GamepadAxis axis) const { return padAxes_[static_cast<size_t>(axis)]; }
   bool gamepadHeld(GamepadButton b) const { return padButtons_[static_cast<size_t>(b)].held; }
   bool gamepadPressedThisFrame(GamepadButton b) const { return padButtons_[static_cast<size_t>(b)].pressed; }
+  bool gamepadReleasedThisFrame(GamepadButton b) const { return padButtons_[static_cast<size_t>(b)].released; }
+
+  // The bindings this input reads its axes, tilt stand-ins and back key from; an
+  // Input starts with the default map.
+  const InputMap& map() const { return map_; }
+  void setMap(InputMap map) { map_ = std::move(map); }
 
   void pollInput() override;
   void applicationPause(bool paused) override;
@@ -149,6 +157,7 @@ class Input : public core::Service {
   void updateTilt(float dt);
   float standInTilt() const;
 
+  InputMap map_ = defaultInputMap();
   std::vector<Event> queue_;
   std::vector<Key> tapRelease_;  // keys tapped last frame, let go at this poll
   std::vector<Key> tapPending_;

@@ -7,6 +7,7 @@
 #include "game/garage/register.hpp"
 #include "game/menus/register.hpp"
 #include "game/parking/register.hpp"
+#include "game/platform/input_map.hpp"
 #include "game/platform/key_shortcut.hpp"
 #include "game/route/register.hpp"
 #include "game/transport/register.hpp"
@@ -17,6 +18,7 @@ namespace game {
 void registerAll() {
   art::registerArt();
   menus::registerComponents();
+  platform::installInputMap();
   platform::registerKeyShortcut();
   transport::registerComponents();
   audio_ads::registerInitializeVendrix();

@@ -1,29 +1,50 @@
 #include "game/platform/key_shortcut.hpp"
 
+#include "engine/core/gameobject.hpp"
 #include "engine/core/reflection.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/lookup.hpp"
+#include "game/platform/input_map.hpp"
 
 namespace game::platform {
 
-void KeyShortcut::awake() { parsed_ = engine::input::keyFromName(key); }
+bool KeyShortcut::reachable() const {
+  auto* button = getComponent<engine::ui::Button>();
+  if (!button || !button->interactable || !engine::ui::onShow(gameObject())) return false;
+  auto centre = engine::ui::screenCentre(gameObject());
+  if (!centre) return false;
+  engine::ui::Graphic* hit = engine::ui::eventSystem().raycast(*centre);
+  for (const engine::core::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+    if (o == &gameObject()) return true;
+  return false;
+}
 
 void KeyShortcut::update() {
   auto* button = getComponent<engine::ui::Button>();
-  if (!parsed_ || !button || !button->interactable) return;
+  if (!button) return;
   const auto& in = engine::input::input();
-  if (in.keyPressedThisFrame(*parsed_)) engine::ui::runBindings(button->onDown, gameObject(), "key press");
-  if (in.keyReleasedThisFrame(*parsed_)) {
+  const auto& map = inputMap();
+  if (!down_ && map.pressedThisFrame(in, action) && reachable()) {
+    down_ = true;
+    engine::ui::runBindings(button->onDown, gameObject(), "key press");
+  }
+  if (down_ && !map.held(in, action)) {
+    down_ = false;
     engine::ui::runBindings(button->onUp, gameObject(), "key release");
-    engine::ui::runBindings(button->onClick, gameObject(), "key click");
+    if (reachable()) engine::ui::runBindings(button->onClick, gameObject(), "key click");
   }
 }
 
 std::string KeyShortcut::validate() const {
-  if (!engine::input::keyFromName(key)) return "KeyShortcut has no key named \"" + key + "\"";
+  if (!inputMap().find(action)) return "KeyShortcut has no action named \"" + action + "\" in the input map";
   return {};
 }
 
-void registerKeyShortcut() { engine::core::registry().add<KeyShortcut>("KeyShortcut").field("key", &KeyShortcut::key); }
+void registerKeyShortcut() {
+  engine::core::registry().add<KeyShortcut>("KeyShortcut").field("action", &KeyShortcut::action);
+}
 
 }  // namespace game::platform

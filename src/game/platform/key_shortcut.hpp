@@ -1,27 +1,27 @@
-// KeyShortcut: a key that works a HUD button as a finger would, so the keyboard (or a
-// gamepad mapped to keys) reaches the horn, the camera or pause: key down runs the
-// button's press bindings, key up its release and click bindings. It works only while
-// the button is on show and interactable.
+// KeyShortcut: the keys and gamepad buttons of an input-map action work a HUD button
+// as a finger would: going down runs the button's press bindings, coming up its
+// release and click bindings. Like a finger, they reach the button only while it is
+// on show, interactable and not covered by another panel; a press that reached it is
+// released when its key comes up, wherever the button is by then.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
-#include "engine/input/keys.hpp"
 
 namespace game::platform {
 
 class KeyShortcut : public engine::core::Component {
  public:
-  std::string key;  // a key name: "h", "c", "escape", "p" ...
+  std::string action;  // an action of the input map: "Horn", "Camera", "Pause" ...
 
-  void awake() override;
   void update() override;
   std::string validate() const override;
+  // Whether a tap at the button's centre would land on it now.
+  bool reachable() const;
 
  private:
-  std::optional<engine::input::Key> parsed_;
+  bool down_ = false;
 };
 
 void registerKeyShortcut();

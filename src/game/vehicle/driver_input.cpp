@@ -1,49 +1,40 @@
 #include "game/vehicle/driver_input.hpp"
 
+#include <algorithm>
+
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
+#include "game/platform/input_map.hpp"
 #include "game/vehicle/driving_controls.hpp"
 #include "game/vehicle/reference_path.hpp"
 
 namespace game::vehicle {
 
-using engine::input::GamepadAxis;
-using engine::input::GamepadButton;
-using engine::input::Key;
+namespace act = game::platform::action;
 
 namespace {
 
 constexpr AxisTuning kStickTuning{0.12f, 1.0f};
 constexpr AxisTuning kTriggerTuning{0.05f, 1.0f};
 
-float held(const engine::input::Input& in, Key a, Key b) { return in.keyHeld(a) || in.keyHeld(b) ? 1.0f : 0.0f; }
-
 }  // namespace
 
-DriveActions keyboardActions(const engine::input::Input& in) {
+DriveActions mappedActions(const engine::input::Input& in) {
+  const auto& map = game::platform::inputMap();
   DriveActions a;
-  a.gas = held(in, Key::Up, Key::W);
-  a.brake = held(in, Key::Down, Key::S);
-  a.holdBrake = in.keyHeld(Key::Space);
-  a.steer = held(in, Key::Right, Key::D) - held(in, Key::Left, Key::A);
-  a.handbrake = in.keyHeld(Key::LeftCtrl);
-  return a;
-}
-
-DriveActions gamepadActions(const engine::input::Input& in) {
-  DriveActions a;
-  if (!in.gamepadConnected()) return a;
-  a.steer = shapeAxis(in.gamepadAxisValue(GamepadAxis::LeftX), kStickTuning);
-  a.gas = std::max(shapeAxis(in.gamepadAxisValue(GamepadAxis::RightTrigger), kTriggerTuning), 0.0f);
-  a.brake = std::max(shapeAxis(in.gamepadAxisValue(GamepadAxis::LeftTrigger), kTriggerTuning), 0.0f);
-  a.handbrake = in.gamepadHeld(GamepadButton::B);
+  a.gas = std::max(shapeAxis(map.value(in, act::kGas), kTriggerTuning), 0.0f);
+  a.brake = std::max(shapeAxis(map.value(in, act::kBrake), kTriggerTuning), 0.0f);
+  a.steer = shapeAxis(map.value(in, act::kSteer), kStickTuning);
+  a.holdBrake = map.held(in, act::kHoldBrake);
+  a.handbrake = map.held(in, act::kHandbrake);
   return a;
 }
 
 DriveActions DriverInput::devices() const {
-  auto& in = engine::input::input();
-  DriveActions a = combine(keyboardActions(in), gamepadActions(in));
-  if (auto* controls = findDrivingControls()) a = combine(a, controls->actions());
+  auto* controls = findDrivingControls();
+  if (controls && !controls->shown()) return {};
+  DriveActions a = mappedActions(engine::input::input());
+  if (controls) a = combine(a, controls->actions());
   return a;
 }
 

@@ -1,7 +1,8 @@
 // The player's driving input, one place for the whole run: every device at once
 // (keyboard, gamepad and the on-screen controls of the selected scheme), unless a
-// scenario holds it at fixed values or the autopilot drives. The autopilot presses
-// the same pedals a player would: it waits while the driving controls are hidden.
+// scenario holds it at fixed values or the autopilot drives. Keys and gamepad, like
+// fingers and the autopilot, drive only while the driving controls are on show: at a
+// stop, where they are hidden, a held pedal waits for Go.
 #pragma once
 
 #include <optional>
@@ -18,10 +19,9 @@ namespace game::vehicle {
 
 class ReferencePath;
 
-// Arrows or W A S D steer and work the pedals, space brakes, left Ctrl pulls the handbrake.
-DriveActions keyboardActions(const engine::input::Input& in);
-// Left stick steers, the right trigger accelerates, the left one brakes, B is the handbrake.
-DriveActions gamepadActions(const engine::input::Input& in);
+// The keys and gamepad of the input map as driving actions (the game's map: arrows or
+// W A S D, space, left Ctrl; left stick, triggers, X and B).
+DriveActions mappedActions(const engine::input::Input& in);
 
 class DriverInput : public engine::core::Service {
  public:
@@ -37,7 +37,8 @@ class DriverInput : public engine::core::Service {
 
   // The player's actions for this step of vehicle V.
   DriveActions playerActions(const TrackedVehicle& v, float dt);
-  // Keyboard, gamepad and the on-screen controls together.
+  // Keyboard, gamepad and the on-screen controls together; nothing while the scene's
+  // driving controls are hidden (a scene without any takes keys and gamepad alone).
   DriveActions devices() const;
 
   void sceneUnloading(engine::core::Scene& scene) override;

@@ -1,0 +1,81 @@
+#include "game/platform/input_map.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/input/input.hpp"
+
+namespace game::platform {
+
+using engine::input::Binding;
+using engine::input::GamepadAxis;
+using engine::input::GamepadButton;
+using engine::input::Key;
+
+const engine::input::InputMap& inputMap() {
+  static const engine::input::InputMap map({
+      {std::string(action::kSteer), {Key::Right, Key::D}, {Key::Left, Key::A}, {}, GamepadAxis::LeftX},
+      {"Vertical", {Key::Up, Key::W}, {Key::Down, Key::S}, {}, GamepadAxis::LeftY},
+      {std::string(action::kGas), {Key::Up, Key::W}, {}, {}, GamepadAxis::RightTrigger},
+      {std::string(action::kBrake), {Key::Down, Key::S}, {}, {}, GamepadAxis::LeftTrigger},
+      {std::string(action::kHoldBrake), {Key::Space}, {}, {GamepadButton::X}, std::nullopt},
+      {std::string(action::kHandbrake), {Key::LeftCtrl}, {}, {GamepadButton::B}, std::nullopt},
+      {std::string(action::kHorn), {Key::H}, {}, {GamepadButton::Y}, std::nullopt},
+      {std::string(action::kCamera), {Key::C}, {}, {GamepadButton::RightShoulder}, std::nullopt},
+      {std::string(action::kPause), {Key::P}, {}, {GamepadButton::Start}, std::nullopt},
+      {std::string(action::kResume), {Key::R}, {}, {GamepadButton::Start}, std::nullopt},
+      {std::string(action::kGo), {Key::Enter}, {}, {GamepadButton::A}, std::nullopt},
+      {std::string(action::kBack), {Key::Escape}, {}, {GamepadButton::Back}, std::nullopt},
+  });
+  return map;
+}
+
+const std::vector<ActionHelp>& actionHelp() {
+  static const std::vector<ActionHelp> help = {
+      {action::kGas, "Accelerate", "gas pedal"},
+      {action::kBrake, "Brake; held at a standstill, reverse", "brake pedal"},
+      {action::kSteer, "Steer", "arrow buttons, tilt or the steering wheel"},
+      {action::kHoldBrake, "Brake and hold (never reverses)", "none"},
+      {action::kHandbrake, "Handbrake", "handbrake button"},
+      {action::kHorn, "Horn", "horn button"},
+      {action::kCamera, "Camera view", "camera button"},
+      {action::kPause, "Pause", "pause button"},
+      {action::kResume, "Resume", "Resume button"},
+      {action::kGo, "Drive on after a stop, Next level", "Go / Next buttons"},
+      {action::kBack, "Back (menus)", "back button"},
+  };
+  return help;
+}
+
+std::string keysText(const Binding& b) {
+  std::string out;
+  for (size_t i = 0; i < b.keys.size(); ++i) {
+    if (!out.empty()) out += b.negative.empty() ? " / " : ", ";
+    if (i < b.negative.size()) out += engine::input::keyLabel(b.negative[i]) + " / ";
+    out += engine::input::keyLabel(b.keys[i]);
+  }
+  return out;
+}
+
+std::string padText(const Binding& b) {
+  std::string out;
+  for (GamepadButton g : b.buttons) {
+    if (!out.empty()) out += " / ";
+    out += engine::input::buttonLabel(g);
+  }
+  if (b.axis) {
+    if (!out.empty()) out += " / ";
+    out += engine::input::axisLabel(*b.axis);
+  }
+  return out;
+}
+
+std::string keyHint(std::string_view name) {
+  const Binding* b = inputMap().find(name);
+  return b && !b->keys.empty() ? engine::input::keyLabel(b->keys.front()) : std::string();
+}
+
+void installInputMap() {
+  engine::input::setDefaultInputMap(inputMap());
+  if (engine::core::Runtime::currentOrNull()) engine::input::input().setMap(inputMap());
+}
+
+}  // namespace game::platform
