@@ -9,14 +9,12 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/statics.hpp"
 #include "engine/services/ad_service.hpp"
 
 namespace test_support {
 
 inline std::unique_ptr<engine::core::Runtime> levelRuntime(std::vector<std::string> buildList,
                                                            std::vector<std::string>& loads) {
-  engine::core::statics().resetAll();
   auto rt = std::make_unique<engine::core::Runtime>();
   rt->log().setEcho(false);
   std::string first = buildList.front();

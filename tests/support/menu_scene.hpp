@@ -12,7 +12,6 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/statics.hpp"
 #include "engine/services/ad_service.hpp"
 #include "engine/services/app_services.hpp"
 #include "engine/settings/store.hpp"
@@ -37,7 +36,6 @@ class MenuScene : public ::testing::Test {
  protected:
   void SetUp() override {
     registerOnce();
-    engine::core::statics().resetAll();
     rt = std::make_unique<Runtime>();
     rt->log().setEcho(false);
     rt->scenes().setBuildList(

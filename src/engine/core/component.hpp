@@ -8,9 +8,11 @@
 // Deactivating the object stops its routines; disabling the component does not.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
@@ -27,6 +29,26 @@ struct Collision {
   Vec3 normal{};
   Vec3 relativeVelocity{};
 };
+
+// The per-frame callbacks a behaviour can take part in. The scene keeps a list per
+// callback of the live behaviours whose class overrides it, so a frame visits only
+// those and an idle component costs nothing per frame.
+enum FrameCallback : std::uint8_t {
+  kFixedUpdateCallback = 1,
+  kUpdateCallback = 2,
+  kLateUpdateCallback = 4,
+  kGuiCallback = 8,
+  kAllFrameCallbacks = 15,
+  kUnknownFrameCallbacks = 128,  // not yet looked up for the component's class
+};
+
+class Component;
+
+// The frame callbacks class T overrides, found at compile time. A name that cannot be
+// told apart (an overload, a private override) counts as overridden: visiting a
+// behaviour that does nothing is only slower, missing one would be wrong.
+template <class T>
+constexpr std::uint8_t frameCallbacksOf();
 
 class Component {
  public:
@@ -82,7 +104,10 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class Registry;
   GameObject* owner_ = nullptr;
+  std::uint64_t fileOrder_ = 0;  // place in the scene's file order
+  std::uint8_t frameCallbacks_ = kUnknownFrameCallbacks;
   mutable const std::string* typeName_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -105,4 +130,15 @@ class Component {
 template <class T>
 T* engine::core::Component::getComponent() const {
   return owner_->getComponent<T>();
+}
+
+template <class T>
+constexpr std::uint8_t engine::core::frameCallbacksOf() {
+  using Base = void (Component::*)();
+  std::uint8_t mask = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::fixedUpdate), Base>; }) mask |= kFixedUpdateCallback;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::update), Base>; }) mask |= kUpdateCallback;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::lateUpdate), Base>; }) mask |= kLateUpdateCallback;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::onGUI), Base>; }) mask |= kGuiCallback;
+  return mask;
 }

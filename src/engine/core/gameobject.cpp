@@ -1,6 +1,7 @@
 #include "engine/core/gameobject.hpp"
 
 #include "engine/core/component.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/scene.hpp"
 
 namespace engine::core {
@@ -23,7 +24,17 @@ void GameObject::setActive(bool on) {
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
+  if (component->frameCallbacks_ == kUnknownFrameCallbacks) {
+    const TypeInfo* t = registry().typeOf(*component);
+    component->frameCallbacks_ = t ? t->frameCallbacks : std::uint8_t{kAllFrameCallbacks};
+  }
+  const std::uint8_t frameCallbacks = component->frameCallbacks_;
+  return addComponent(std::move(component), frameCallbacks);
+}
+
+Component& GameObject::addComponent(std::unique_ptr<Component> component, std::uint8_t frameCallbacks) {
   Component& c = *component;
+  c.frameCallbacks_ = frameCallbacks;
   c.owner_ = this;
   components_.push_back(std::move(component));
   scene_->componentAdded(*this, c);

@@ -2,6 +2,7 @@
 // "Active" for behaviour means active in the hierarchy: itself and every parent.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace engine::core {
 
 class Component;
 class Scene;
+template <class T>
+constexpr std::uint8_t frameCallbacksOf();
 
 class GameObject {
  public:
@@ -36,8 +39,10 @@ class GameObject {
 
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
-    return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...), frameCallbacksOf<T>()));
   }
+  // A component of a registered class takes part in the frame callbacks its class
+  // overrides; one of a class the registry does not know, in all of them.
   Component& addComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -65,6 +70,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  Component& addComponent(std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
   Scene* scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -3,6 +3,7 @@
 // Every component class registers itself once, from its subsystem's register function.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,6 +107,7 @@ struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
+  std::uint8_t frameCallbacks = kAllFrameCallbacks;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::vector<RoutineInfo> routines;
@@ -125,8 +127,7 @@ class TypeBuilder {
 
   // MEMBER may belong to T or to a base class of T.
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& field(std::string name, M B::*member);
+  requires std::is_base_of_v<B, T> TypeBuilder& field(std::string name, M B::*member);
   // A field whose storage is not a plain member (an array entry, a computed value).
   TypeBuilder& field(FieldInfo info) {
     info_.fields.push_back(std::move(info));
@@ -204,8 +205,13 @@ class Registry {
   TypeBuilder<T> add(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeInfo& info = insert(std::move(name), typeid(T));
+    info.frameCallbacks = frameCallbacksOf<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-      info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+      info.create = [] {
+        std::unique_ptr<Component> c = std::make_unique<T>();
+        c->frameCallbacks_ = frameCallbacksOf<T>();
+        return c;
+      };
     return TypeBuilder<T>(*this, info);
   }
   const TypeInfo* find(std::string_view name) const;
@@ -363,8 +369,8 @@ concept HasResolve = requires(GameObject& o) {
 
 template <class T>
 template <class M, class B>
-  requires std::is_base_of_v<B, T>
-TypeBuilder<T>& TypeBuilder<T>::field(std::string name, M B::*member) {
+requires std::is_base_of_v<B, T> TypeBuilder<T>
+&TypeBuilder<T>::field(std::string name, M B::*member) {
   using Traits = detail::FieldTraits<M>;
   FieldInfo f;
   f.name = std::move(name);

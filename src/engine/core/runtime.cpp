@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/component.hpp"
+#include "engine/core/statics.hpp"
 
 namespace engine::core {
 
@@ -10,7 +11,10 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime() : scenes_(*this), previous_(g_current) { g_current = this; }
+Runtime::Runtime() : scenes_(*this), previous_(g_current) {
+  g_current = this;
+  statics().resetAll();
+}
 
 Runtime::~Runtime() {
   shutdown();
@@ -54,7 +58,7 @@ void Runtime::frame(double dt) {
   while (time_.takeFixedStep()) {
     step("fixed");
     time_.setInFixedStep(true);
-    if (s) s->forEachLive([](Component& c) { c.fixedUpdate(); });
+    if (s) s->runFixedUpdates();
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(Time::kFixedDeltaTime);
     step("physics-events");
     forEachService(&Service::afterFixedStep);
@@ -68,7 +72,7 @@ void Runtime::frame(double dt) {
 
   // 5. Update.
   step("update");
-  if (s) s->forEachLive([](Component& c) { c.update(); });
+  if (s) s->runUpdates();
 
   // 6. Routines whose wait is over.
   step("routines");
@@ -76,11 +80,11 @@ void Runtime::frame(double dt) {
 
   // 7. LateUpdate, rendering, immediate-mode labels.
   step("late");
-  if (s) s->forEachLive([](Component& c) { c.lateUpdate(); });
+  if (s) s->runLateUpdates();
   step("render");
   forEachService(&Service::render);
   step("gui");
-  if (s) s->forEachLive([](Component& c) { c.onGUI(); });
+  if (s) s->runGuis();
 
   // 8. Objects destroyed this frame go now; a load requested now waits for step 1.
   step("end");

@@ -1,7 +1,8 @@
 // The runtime: one run of the game. It owns time, the log, the random generator, the
 // scene manager, the routines and the services, and runs the frame loop. Creating a
-// Runtime makes it the current one (tests make a fresh one per case), so nothing of
-// one run leaks into the next.
+// Runtime makes it the current one (tests make a fresh one per case) and puts every
+// registered run-wide field back to its start value, so nothing of one run leaks
+// into the next.
 #pragma once
 
 #include <memory>

@@ -79,7 +79,8 @@ Component* Scene::findComponentByType(std::string_view typeName) const {
 }
 
 void Scene::componentAdded(GameObject& owner, Component& c) {
-  // Keep file order: a component goes after the last component of objects before it.
+  // The loader adds components in file order; one added while the scene runs goes last.
+  c.fileOrder_ = nextOrder_++;
   order_.push_back(&c);
   if (started_ && owner.activeInHierarchy()) {
     c.awoken_ = true;
@@ -88,9 +89,32 @@ void Scene::componentAdded(GameObject& owner, Component& c) {
   }
 }
 
+void Scene::listLive(Component& c) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (!(c.frameCallbacks_ & (1u << slot))) continue;
+    CallbackList& list = callbacks_[static_cast<size_t>(slot)];
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), c.fileOrder_, earlier);
+    if (at != list.items.end() && *at == &c) continue;
+    list.items.insert(at, &c);
+    ++list.version;
+  }
+}
+
+void Scene::unlistLive(Component& c) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (!(c.frameCallbacks_ & (1u << slot))) continue;
+    CallbackList& list = callbacks_[static_cast<size_t>(slot)];
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), c.fileOrder_, earlier);
+    if (at == list.items.end() || *at != &c) continue;
+    list.items.erase(at);
+    ++list.version;
+  }
+}
+
 void Scene::enableComponent(Component& c) {
   if (c.live_) return;
   c.live_ = true;
+  listLive(c);
   c.onEnable();
   if (!c.started_) pendingStart_.push_back(&c);
 }
@@ -98,6 +122,7 @@ void Scene::enableComponent(Component& c) {
 void Scene::disableComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  unlistLive(c);
   c.onDisable();
 }
 
@@ -181,6 +206,32 @@ void Scene::runStarts() {
     c->start();
   }
   pendingStart_.clear();
+}
+
+void Scene::runFrameCallback(Slot slot, void (Component::*callback)()) {
+  CallbackList& list = callbacks_[static_cast<size_t>(slot)];
+  if (list.items.empty()) return;
+  // Components added during the pass wait for the next one, as do those not started.
+  const std::uint64_t end = nextOrder_;
+  size_t i = 0;
+  while (i < list.items.size()) {
+    Component* c = list.items[i];
+    const std::uint64_t order = c->fileOrder_;
+    if (order >= end) break;
+    const std::uint64_t version = list.version;
+    if (c->started_ && c->live_ && !c->destroyed_) (c->*callback)();
+    if (list.version == version) {
+      ++i;
+      continue;
+    }
+    // The callback switched behaviours on or off: go on after this one's place.
+    i = static_cast<size_t>(std::upper_bound(list.items.begin(), list.items.end(), order, later) - list.items.begin());
+  }
+}
+
+std::array<size_t, 4> Scene::frameCallbackCounts() const {
+  return {callbacks_[kFixedUpdateSlot].items.size(), callbacks_[kUpdateSlot].items.size(),
+          callbacks_[kLateUpdateSlot].items.size(), callbacks_[kGuiSlot].items.size()};
 }
 
 void Scene::forEachLive(const std::function<void(Component&)>& fn, bool needStarted) {

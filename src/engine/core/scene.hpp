@@ -1,6 +1,8 @@
 // Scene: the objects of one loaded scene, in file order, and their lifecycle.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +57,15 @@ class Scene {
   bool started() const { return started_; }
   void startScene();  // Awake, OnEnable for every object active in the file
   void runStarts();   // step 2
+  // Steps 3, 5 and 7: the callback on every started live behaviour whose class
+  // overrides it, in file order.
+  void runFixedUpdates() { runFrameCallback(kFixedUpdateSlot, &Component::fixedUpdate); }
+  void runUpdates() { runFrameCallback(kUpdateSlot, &Component::update); }
+  void runLateUpdates() { runFrameCallback(kLateUpdateSlot, &Component::lateUpdate); }
+  void runGuis() { runFrameCallback(kGuiSlot, &Component::onGUI); }
+  // How many behaviours take part in each frame callback (fixed, update, late, GUI).
+  std::array<size_t, 4> frameCallbackCounts() const;
+  // Every live component, in file order (events that are not per frame).
   void forEachLive(const std::function<void(Component&)>& fn, bool needStarted = true);
   void flushDestroyed();  // end of frame
   void unload();          // OnDisable, OnDestroy, for every object
@@ -66,6 +77,19 @@ class Scene {
   void scheduleDestroy(GameObject& object);
 
  private:
+  enum Slot { kFixedUpdateSlot, kUpdateSlot, kLateUpdateSlot, kGuiSlot, kSlotCount };
+  // The live behaviours taking part in one callback, in file order. The version
+  // moves on every change, so a pass notices a callback that changed the list.
+  struct CallbackList {
+    std::vector<Component*> items;
+    std::uint64_t version = 0;
+  };
+  void runFrameCallback(Slot slot, void (Component::*callback)());
+  static bool earlier(const Component* c, std::uint64_t order) { return c->fileOrder_ < order; }
+  static bool later(std::uint64_t order, const Component* c) { return order < c->fileOrder_; }
+  void listLive(Component& c);
+  void unlistLive(Component& c);
+
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void collectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
@@ -74,6 +98,8 @@ class Scene {
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> order_;
+  std::uint64_t nextOrder_ = 1;
+  std::array<CallbackList, kSlotCount> callbacks_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   bool started_ = false;

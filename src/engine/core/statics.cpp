@@ -10,6 +10,15 @@ const StaticField* StaticRegistry::find(std::string_view key) const {
   return nullptr;
 }
 
+void StaticRegistry::put(StaticField field) {
+  for (auto& e : entries_)
+    if (e.key == field.key) {
+      e = std::move(field);
+      return;
+    }
+  entries_.push_back(std::move(field));
+}
+
 void StaticRegistry::resetAll() const {
   for (auto& e : entries_) e.set(e.start);
 }

@@ -1,6 +1,6 @@
 // Run-wide fields: static members of the game's component classes, listed by
 // "Class.field" with their type and start value, so tools, tests and scenarios read
-// and write them by name, and every scenario file starts from the start values.
+// and write them by name. Every new Runtime puts them back to their start values.
 #pragma once
 
 #include <functional>
@@ -22,18 +22,20 @@ struct StaticField {
   StaticValue start;
 };
 
+// Registering a key again replaces its entry, so a second register call in one
+// process (tests register the game more than once) leaves one entry per field.
 class StaticRegistry {
  public:
   template <class V>
   void add(std::string key, V* field, V start) {
-    entries_.push_back({std::move(key), [field] { return StaticValue{*field}; },
-                        [field](const StaticValue& v) { *field = std::get<V>(v); }, StaticValue{start}});
+    put({std::move(key), [field] { return StaticValue{*field}; },
+         [field](const StaticValue& v) { *field = std::get<V>(v); }, StaticValue{start}});
   }
   template <class C>
   void addReference(std::string key, C** field) {
-    entries_.push_back({std::move(key), [field] { return StaticValue{static_cast<Component*>(*field)}; },
-                        [field](const StaticValue& v) { *field = dynamic_cast<C*>(std::get<Component*>(v)); },
-                        StaticValue{static_cast<Component*>(nullptr)}});
+    put({std::move(key), [field] { return StaticValue{static_cast<Component*>(*field)}; },
+         [field](const StaticValue& v) { *field = dynamic_cast<C*>(std::get<Component*>(v)); },
+         StaticValue{static_cast<Component*>(nullptr)}});
   }
   const StaticField* find(std::string_view key) const;
   const std::vector<StaticField>& all() const { return entries_; }
@@ -41,6 +43,7 @@ class StaticRegistry {
   void resetAll() const;
 
  private:
+  void put(StaticField field);
   std::vector<StaticField> entries_;
 };
 

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/statics.hpp"
 #include "engine/scenario/commands.hpp"
 #include "engine/scenario/run_state.hpp"
 #include "engine/settings/memory_store.hpp"
@@ -103,7 +102,6 @@ class FilePlayer {
 
  private:
   void freshRun(core::Runtime& rt) {
-    core::statics().resetAll();
     rt.log().setEcho(false);
     rt.random().seed(1);
     rt.time().setTimeScale(1);

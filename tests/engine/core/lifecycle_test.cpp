@@ -159,8 +159,12 @@ TEST(Lifecycle, ASceneListedTwiceReportsItsFirstPositionByNameAndTheGivenOneByIn
   EXPECT_EQ(rt.scenes().activeBuildIndex(), 3);
 }
 
-TEST(Lifecycle, RunWideFieldsSurviveLoadsAndResetForAFreshRun) {
+TEST(Lifecycle, RunWideFieldsSurviveLoadsAndANewRuntimeStartsThemAfresh) {
   statics().add("Keeper.Coins", &Keeper::Coins, 0);
+  statics().add("Keeper.Coins", &Keeper::Coins, 0);
+  size_t entries = 0;
+  for (const StaticField& f : statics().all()) entries += f.key == "Keeper.Coins";
+  EXPECT_EQ(entries, 1u);
   Runtime rt;
   rt.scenes().setBuildList({{"a", "b"}, "a"});
   rt.scenes().setFactory([](const std::string& name, int index, std::string&) {
@@ -175,7 +179,7 @@ TEST(Lifecycle, RunWideFieldsSurviveLoadsAndResetForAFreshRun) {
   rt.frame(kFrame);
   ASSERT_EQ(rt.scene()->name(), "b");
   EXPECT_EQ(Keeper::Coins, 25);
-  statics().resetAll();
+  Runtime next;
   EXPECT_EQ(Keeper::Coins, 0);
 }
 
