@@ -53,7 +53,8 @@ bool SceneManager::processPending() {
 
 void SceneManager::unloadActive() {
   if (!active_) return;
-  for (auto& s : runtime_.services()) s->sceneUnloading(*active_);
+  // A hook may make a service the runtime did not have yet: index, do not iterate.
+  for (size_t i = 0; i < runtime_.services().size(); ++i) runtime_.services()[i]->sceneUnloading(*active_);
   active_->unload();
   runtime_.routines().stopEverything();
   active_.reset();
@@ -62,7 +63,7 @@ void SceneManager::unloadActive() {
 void SceneManager::setActive(std::unique_ptr<Scene> scene) {
   unloadActive();
   active_ = std::move(scene);
-  for (auto& s : runtime_.services()) s->sceneLoaded(*active_);
+  for (size_t i = 0; i < runtime_.services().size(); ++i) runtime_.services()[i]->sceneLoaded(*active_);
   active_->startScene();
 }
 

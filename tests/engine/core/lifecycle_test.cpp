@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,3 +185,21 @@ TEST(Lifecycle, RunWideFieldsSurviveLoadsAndANewRuntimeStartsThemAfresh) {
 }
 
 }  // namespace
+
+namespace {
+struct LateService : Service {};
+// Makes another service when a scene loads, as a lazily made one would.
+struct MakesAService : Service {
+  void sceneLoaded(Scene&) override {
+    for (int i = 0; i < 8; ++i) Runtime::current().provide<Service>(std::make_unique<LateService>());
+  }
+};
+}  // namespace
+
+TEST(Lifecycle, AServiceMadeWhileAScenesLoadsIsSafe) {
+  Runtime rt;
+  rt.provide<MakesAService>(std::make_unique<MakesAService>());
+  rt.scenes().setActive(std::make_unique<Scene>("a", 0));
+  rt.scenes().setActive(std::make_unique<Scene>("b", 1));
+  EXPECT_GE(rt.services().size(), 17u);
+}

@@ -1,0 +1,36 @@
+// buttonIndex: selecting a control on the layout screen. A press selects the control
+// (its two sliders shown, every marker hidden, the player's arrangement in force); the
+// release shows the marker of the control that carries this component. One second
+// after start the sliders of control 8 stand in until the player selects one.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+
+namespace game::controls {
+
+class buttonIndex : public engine::core::Component {
+ public:
+  // The selected control.
+  static inline int i = 0;
+  static constexpr int kStandInControl = 8;
+  static constexpr double kStandInDelay = 1.0;
+
+  std::vector<engine::core::GameObject*> Buttons;
+  std::vector<engine::core::GameObject*> AlphaSliders;
+  std::vector<engine::core::GameObject*> ScaleSliders;
+
+  void start() override;
+  void brakedown(int number);
+  void brakeUp();
+  void DummySliders();
+
+ private:
+  void hideSliders();
+  void showSliders(int number);
+};
+
+void registerButtonIndex();
+
+}  // namespace game::controls
