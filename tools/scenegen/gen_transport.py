@@ -466,7 +466,9 @@ class SceneBuilder:
                         failedDia=Ref(self.hud.failed), pauseDia=Ref(self.hud.pause),
                         advertisementpannel=Ref(self.hud.notice), tilt=Ref(self.hud.style_tilt),
                         buttons=Ref(self.hud.style_buttons), streeng=Ref(self.hud.style_wheel),
-                        audioSour=Ref(self.horn), audioClick=Ref(self.click), nextButton=Ref(self.hud.next_button))
+                        audioSour=Ref(self.horn), audioClick=Ref(self.click), nextButton=Ref(self.hud.next_button),
+                        pauseButton=Ref(self.hud.pause_button), stopPanels=[Ref(p) for p in self.pick_panels],
+                        failReasonText=Ref(self.hud.fail_reason))
         roots += [controller, vehicles, levels_root, starts_root, cameras, self.hud.canvas]
         return emit(roots)
 

@@ -185,18 +185,23 @@ class Hud:
                                   on_click=[Call(ctl, "uiButtons.next")], label="Next", action="Go")
         self.exit_buttons(self.complete, ctl)
         self.failed = panel("FailedPanel", "Level failed", RED)
-        self.exit_buttons(self.failed, ctl)
+        self.fail_reason = text(self.failed, "Reason", "Wrong way", anchor="centre", pos=(0, 40), box=(560, 60),
+                                font_size=34)
+        self.exit_buttons(self.failed, ctl, centre=True)
         self.pause = panel("PausePanel", "Paused", WHITE)
         button(self.pause, "Resume", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
                on_click=[Call(ctl, "uiButtons.resume")], label="Resume", action="Resume")
         self.exit_buttons(self.pause, ctl)
 
-    def exit_buttons(self, p, ctl):
-        button(p, "MainMenu", "bottom", (-225, 90), (140, 80), "ui_button", BLUE,
+    def exit_buttons(self, p, ctl, centre=False):
+        """Menu, Levels and Restart in a row: left of the panel's own button, or centred
+        when the panel has none."""
+        x = -150 if centre else -225
+        button(p, "MainMenu", "bottom", (x, 90), (140, 80), "ui_button", BLUE,
                on_click=[Call(ctl, "uiButtons.main")], label="Menu")
-        button(p, "LevelList", "bottom", (-75, 90), (140, 80), "ui_button", BLUE,
+        button(p, "LevelList", "bottom", (x + 150, 90), (140, 80), "ui_button", BLUE,
                on_click=[Call(ctl, "uiButtons.levels")], label="Levels")
-        button(p, "Restart", "bottom", (75, 90), (140, 80), "ui_button", BLUE,
+        button(p, "Restart", "bottom", (x + 300, 90), (140, 80), "ui_button", BLUE,
                on_click=[Call(ctl, "uiButtons.restart")], label="Restart")
 
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/reflection.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/ui/text.hpp"
 #include "game/menus/level_selection.hpp"
 #include "game/platform/platform.hpp"
 
@@ -56,7 +57,13 @@ void uiButtons::update() {
   }
 }
 
+void uiButtons::endPlay() {
+  setActive(pauseButton, false);
+  for (GameObject* panel : stopPanels) setActive(panel, false);
+}
+
 void uiButtons::complDia() {
+  endPlay();
   setActive(advertisementpannel, true);
   p::showInterstitial();
   startRoutine(DelayC());
@@ -71,6 +78,7 @@ Routine uiButtons::DelayC() {
 }
 
 void uiButtons::FailDia() {
+  endPlay();
   setActive(advertisementpannel, true);
   startRoutine(DelayF());
 }
@@ -80,10 +88,17 @@ Routine uiButtons::DelayF() {
   co_await engine::core::seconds(2);
   setActive(advertisementpannel, false);
   showResultBanners();
+  if (failReasonText) failReasonText->text = failReason.empty() ? "Wrong way" : failReason;
   setActive(failedDia, true);
 }
 
+bool uiButtons::canPause() const {
+  return !pausing_ && comflachecked && failflagchecked && !(pauseDia && pauseDia->activeSelf());
+}
+
 void uiButtons::pause() {
+  if (!canPause()) return;
+  pausing_ = true;
   p::setListenerVolume(0);
   setActive(advertisementpannel, true);
   startRoutine(DelayP());
@@ -99,6 +114,7 @@ Routine uiButtons::DelayP() {
 }
 
 void uiButtons::resume() {
+  pausing_ = false;
   p::setTimeScale(1);
   p::applySoundSwitch();
   setActive(pauseDia, false);
@@ -176,6 +192,16 @@ void uiButtons::playClick() {
 void uiButtons::clearFlags() {
   completFlag = false;
   failFlag = false;
+  failReason.clear();
+}
+
+void uiButtons::offRoute() {
+  if (failFlag || completFlag) return;
+  auto b = static_cast<size_t>(SelectedBike);
+  if (b < bike.size() && bike[b]) p::setKinematic(*bike[b], true);
+  p::setListenerVolume(0);
+  failReason = "Off the route";
+  failFlag = true;
 }
 
 void uiButtons::showResultBanners() {
@@ -203,6 +229,9 @@ void registerLevelController() {
       .field("audioSour", &uiButtons::audioSour)
       .field("audioClick", &uiButtons::audioClick)
       .field("nextButton", &uiButtons::nextButton)
+      .field("pauseButton", &uiButtons::pauseButton)
+      .field("stopPanels", &uiButtons::stopPanels)
+      .field("failReasonText", &uiButtons::failReasonText)
       .op("pause", &uiButtons::pause)
       .op("resume", &uiButtons::resume)
       .op("restart", &uiButtons::restart)
@@ -216,12 +245,14 @@ void registerLevelController() {
       .op("beepDown", &uiButtons::beepDown)
       .op("complDia", &uiButtons::complDia)
       .op("FailDia", &uiButtons::FailDia)
+      .op("offRoute", &uiButtons::offRoute)
       .routine("DelayC", &uiButtons::DelayC)
       .routine("DelayF", &uiButtons::DelayF)
       .routine("DelayP", &uiButtons::DelayP)
       .routine("nextLoaing", &uiButtons::nextLoaing);
   engine::core::statics().add("uiButtons.completFlag", &uiButtons::completFlag, false);
   engine::core::statics().add("uiButtons.failFlag", &uiButtons::failFlag, false);
+  engine::core::statics().add("uiButtons.failReason", &uiButtons::failReason, std::string());
 }
 
 }  // namespace game::transport

@@ -4,12 +4,16 @@
 // horn).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
 
 namespace engine::audio {
 class AudioSource;
+}
+namespace engine::ui {
+class Text;
 }
 
 namespace game::transport {
@@ -22,6 +26,9 @@ class uiButtons : public engine::core::Component {
   // Raised by the vehicle's trigger handler; cleared only by the exit buttons.
   static inline bool completFlag = false;
   static inline bool failFlag = false;
+  // Why the level failed, shown on the failed panel: "Three hits", "Wrong way" or
+  // "Off the route"; set with failFlag and cleared with it.
+  static inline std::string failReason;
 
   int SelectedBike = 0;
   bool comflachecked = true;
@@ -42,6 +49,11 @@ class uiButtons : public engine::core::Component {
   // The complete panel's Next button: hidden on the last level that has content, so
   // the player is never sent on into an empty level.
   GameObject* nextButton = nullptr;
+  // The pause button hides when a result sequence starts, and the stops' Go panels
+  // close, so nothing is left to press under a result panel.
+  GameObject* pauseButton = nullptr;
+  std::vector<GameObject*> stopPanels;
+  engine::ui::Text* failReasonText = nullptr;
 
   void awake() override;
   void start() override;
@@ -60,6 +72,11 @@ class uiButtons : public engine::core::Component {
   void beepDown();
   void complDia();
   void FailDia();
+  // A bus that left the drivable area or turned over: the level fails "Off the route".
+  void offRoute();
+  // Whether pause may open now: not while pausing or paused, nor once a result
+  // sequence has started.
+  bool canPause() const;
 
  private:
   friend void registerLevelController();
@@ -72,7 +89,9 @@ class uiButtons : public engine::core::Component {
   void playClick();
   void clearFlags();
   void showResultBanners();
+  void endPlay();
   static void setActive(GameObject* object, bool on);
+  bool pausing_ = false;
 };
 
 void registerLevelController();

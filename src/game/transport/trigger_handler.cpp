@@ -41,6 +41,7 @@ void TriggerHandler::hit() {
   if (cont() == 1) {
     freeze(true);
     p::setListenerVolume(0);
+    if (!uiButtons::failFlag) uiButtons::failReason = "Three hits";
     uiButtons::failFlag = true;
   }
   --cont();
@@ -57,6 +58,7 @@ void TriggerHandler::onTriggerEnter(GameObject& other) {
   const std::string& tag = other.tag;
   if (tag == "Fail") {
     freeze(true);
+    if (!uiButtons::failFlag) uiButtons::failReason = "Wrong way";
     uiButtons::failFlag = true;
     p::log("failed game");
     int c = cont();
