@@ -7,6 +7,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/desktop/window.hpp"
+#include "engine/physics/pointer_picking.hpp"
 #include "engine/settings/memory_store.hpp"
 #include "engine/settings/open_store.hpp"
 
@@ -61,6 +62,7 @@ int startGame(const Options& options) {
     return 2;
   }
   engine::content::install(rt, *content);
+  engine::physics::usePointerPicking(rt);
   if (options.level) chooseLevel(start, *options.level);
   rt.scenes().loadScene(start);
 

@@ -24,6 +24,9 @@ class AudioSource : public core::Component {
   void play();
   void stop();
   bool isPlaying() const;
+  // How many times a clip has started on this source (the source lives as long as its
+  // scene, so this counts since the scene loaded).
+  int playCount() const { return plays_; }
   void setVolume(float v) { volume = v; }
 
   void onEnable() override;
@@ -33,6 +36,7 @@ class AudioSource : public core::Component {
  private:
   friend class AudioSystem;
   VoiceId voice_ = 0;
+  int plays_ = 0;
 };
 
 // Marks the object that hears the scene (the camera); the game has one listener, so

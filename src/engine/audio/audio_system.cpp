@@ -60,7 +60,9 @@ void AudioSystem::play(AudioSource& source) {
     return;
   }
   source.voice_ = backend_->play(std::move(clip), settingsFor(source));
-  if (source.voice_) playing_.push_back(&source);
+  if (!source.voice_) return;
+  playing_.push_back(&source);
+  ++source.plays_;
 }
 
 void AudioSystem::forget(AudioSource& source) {

@@ -110,6 +110,7 @@ core::FieldValue readPlainValue(core::FieldKind kind, const Json& v, const std::
       out.f = readFloat(v, where);
       break;
     case K::Text:
+    case K::Material:
       out.s = readText(v, where);
       break;
     case K::Vec2:
@@ -134,6 +135,7 @@ core::FieldValue readPlainValue(core::FieldKind kind, const Json& v, const std::
         out.floats.push_back(readFloat(v[i], childPath(where, i)));
       break;
     case K::TextList:
+    case K::MaterialList:
       for (std::size_t i = 0; i < listOf(v, where, "texts").size(); ++i)
         out.texts.push_back(readText(v[i], childPath(where, i)));
       break;

@@ -40,6 +40,10 @@ std::string_view fieldKindName(FieldKind kind) {
       return "list of component references";
     case FieldKind::BindingList:
       return "list of bindings";
+    case FieldKind::Material:
+      return "material";
+    case FieldKind::MaterialList:
+      return "list of materials";
   }
   return "?";
 }
@@ -54,6 +58,7 @@ bool isListKind(FieldKind kind) {
     case FieldKind::ObjectList:
     case FieldKind::ComponentList:
     case FieldKind::BindingList:
+    case FieldKind::MaterialList:
       return true;
     default:
       return false;

@@ -37,7 +37,10 @@ enum class FieldKind {
   Vec3List,
   ObjectList,
   ComponentList,
-  BindingList
+  BindingList,
+  // A run's shared material, held by its content name (FieldValue::s / ::texts).
+  Material,
+  MaterialList
 };
 std::string_view fieldKindName(FieldKind kind);
 bool isListKind(FieldKind kind);
@@ -162,6 +165,21 @@ class TypeBuilder {
       return v;
     };
     return field(std::move(f));
+  }
+  // A shared material kept by name in a text member (or a list of them): scene files
+  // write the material's name, and tools know the field holds a material.
+  template <class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& materialField(std::string name, std::string B::*member) {
+    field(std::move(name), member);
+    info_.fields.back().kind = FieldKind::Material;
+    return *this;
+  }
+  template <class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& materialListField(std::string name,
+                                                                  std::vector<std::string> B::*member) {
+    field(std::move(name), member);
+    info_.fields.back().kind = FieldKind::MaterialList;
+    return *this;
   }
   TypeBuilder& op(std::string name, void (T::*fn)()) {
     info_.operations.push_back(

@@ -14,6 +14,7 @@
 #include "engine/ui/gui.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine::desktop {
@@ -145,9 +146,12 @@ void ScreenPass::drawText(const ui::Text& text) {
 }
 
 void ScreenPass::drawLabels() {
+  // Labels are placed from the top-left corner; the painter counts from the bottom-left.
+  const float screenHeight = ui::screenSize().y;
   for (const ui::gui::Label& l : ui::gui::labels())
     drawString(painter_, fonts_, l.style.font, static_cast<float>(l.style.fontSize), l.text,
-               {l.rect.x, l.rect.y, l.rect.width, l.rect.height}, l.style.alignment, l.style.color);
+               {l.rect.x, screenHeight - l.rect.y - l.rect.height, l.rect.width, l.rect.height}, l.style.alignment,
+               l.style.color);
 }
 
 ScreenRect ScreenPass::closeButton(int screenWidth, int screenHeight) {

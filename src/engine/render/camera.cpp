@@ -43,6 +43,53 @@ void Camera::viewportPixels(int screenWidth, int screenHeight, int out[4]) const
   out[3] = px(y1, screenHeight) - out[1];
 }
 
+namespace {
+
+// The viewport of a camera in pixels, and the half extents of its view at one metre
+// in front (perspective) or in metres (orthographic).
+struct ViewFrame {
+  float x, y, width, height;
+  float halfWidth, halfHeight;
+};
+
+ViewFrame viewFrame(const Camera& c, core::Vec2 screen) {
+  int v[4];
+  c.viewportPixels(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)), v);
+  ViewFrame f{static_cast<float>(v[0]),
+              static_cast<float>(v[1]),
+              static_cast<float>(std::max(v[2], 1)),
+              static_cast<float>(std::max(v[3], 1)),
+              0,
+              0};
+  f.halfHeight = c.orthographic ? c.orthographicSize : std::tan(c.fieldOfView * core::kDegToRad * 0.5f);
+  f.halfWidth = f.halfHeight * f.width / f.height;
+  return f;
+}
+
+}  // namespace
+
+std::optional<core::Vec2> Camera::worldToScreenPoint(Vec3 p, core::Vec2 screen) const {
+  const core::Transform& t = transform();
+  const Vec3 d = p - t.position();
+  const float depthAlong = core::dot(d, t.forward());
+  if (depthAlong < nearClip) return std::nullopt;
+  const ViewFrame f = viewFrame(*this, screen);
+  const float scale = orthographic ? 1.0f : depthAlong;
+  const float nx = core::dot(d, t.right()) / (f.halfWidth * scale);
+  const float ny = core::dot(d, t.up()) / (f.halfHeight * scale);
+  return core::Vec2{f.x + (nx + 1) * 0.5f * f.width, f.y + (ny + 1) * 0.5f * f.height};
+}
+
+Ray Camera::screenPointToRay(core::Vec2 point, core::Vec2 screen) const {
+  const core::Transform& t = transform();
+  const ViewFrame f = viewFrame(*this, screen);
+  const float nx = (point.x - f.x) / f.width * 2 - 1;
+  const float ny = (point.y - f.y) / f.height * 2 - 1;
+  const Vec3 across = t.right() * (nx * f.halfWidth) + t.up() * (ny * f.halfHeight);
+  if (orthographic) return {t.position() + across, t.forward()};
+  return {t.position(), (t.forward() + across).normalized()};
+}
+
 std::string Camera::validate() const {
   if (nearClip <= 0) return "nearClip must be above 0";
   if (farClip <= nearClip) return "farClip must lie beyond nearClip";

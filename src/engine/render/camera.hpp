@@ -4,6 +4,7 @@
 // shows orthographicSize metres above and below its centre.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -12,6 +13,12 @@
 namespace engine::render {
 
 enum class ClearMode { Sky, Color, Depth, Nothing };
+
+// A half line from ORIGIN along DIRECTION (unit length).
+struct Ray {
+  core::Vec3 origin{};
+  core::Vec3 direction{0, 0, 1};
+};
 
 class Camera : public core::Component {
  public:
@@ -38,6 +45,11 @@ class Camera : public core::Component {
   core::Mat4 view() const;
   // The viewport in pixels for a screen of that size: x, y, width, height.
   void viewportPixels(int screenWidth, int screenHeight, int out[4]) const;
+  // Where this camera shows world point P on a screen of SCREEN pixels (origin
+  // bottom-left); none when P lies behind the near plane.
+  std::optional<core::Vec2> worldToScreenPoint(core::Vec3 p, core::Vec2 screen) const;
+  // The ray from the camera through a screen point, the inverse of worldToScreenPoint.
+  Ray screenPointToRay(core::Vec2 point, core::Vec2 screen) const;
 
   std::string validate() const override;
   void onEnable() override;

@@ -7,7 +7,7 @@ void registerComponents() {
   core::Registry& r = core::registry();
   r.add<MeshRenderer>("MeshRenderer")
       .field("mesh", &MeshRenderer::mesh)
-      .field("material", &MeshRenderer::materialName)
+      .materialField("material", &MeshRenderer::materialName)
       .field("castShadows", &MeshRenderer::castShadows);
   r.add<Camera>("Camera")
       .field("fieldOfView", &Camera::fieldOfView)

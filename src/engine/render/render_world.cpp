@@ -28,6 +28,15 @@ std::vector<Camera*> RenderWorld::cameras() const {
   return out;
 }
 
+Camera* RenderWorld::mainCamera() const {
+  Camera* lowest = nullptr;
+  for (Camera* c : cameras_) {
+    if (c->gameObject().compareTag("MainCamera")) return c;
+    if (!lowest || c->depth < lowest->depth) lowest = c;
+  }
+  return lowest;
+}
+
 void RenderWorld::add(Camera& c) { addOnce(cameras_, c); }
 void RenderWorld::remove(Camera& c) { removeFrom(cameras_, &c); }
 void RenderWorld::add(MeshRenderer& r) { addOnce(renderers_, r); }

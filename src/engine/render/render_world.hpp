@@ -18,6 +18,9 @@ class RenderWorld : public core::Service {
   std::vector<Camera*> cameras() const;  // by depth, then enabling order
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
+  // The camera the player looks through: the first enabled one tagged "MainCamera",
+  // else the first by depth (the one under any overlay); null when none is enabled.
+  Camera* mainCamera() const;
   // The first enabled sun, or null.
   Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
 

@@ -55,6 +55,12 @@ Check quit(Context& ctx, const Args& a) {
   return {asked, "quit", asked ? "quit" : "no quit request"};
 }
 
+Check noQuit(Context& ctx, const Args& a) {
+  a.expectCount(0, 0);
+  bool asked = ctx.runtime().quitRequested();
+  return {!asked, "no quit", asked ? "quit" : "no quit request"};
+}
+
 }  // namespace
 
 void registerAppCommands(CommandTable& table) {
@@ -64,6 +70,7 @@ void registerAppCommands(CommandTable& table) {
   table.addExpectation("url", url);
   table.addExpectation("urls", urls);
   table.addExpectation("quit", quit);
+  table.addExpectation("no-quit", noQuit);
 }
 
 }  // namespace engine::scenario

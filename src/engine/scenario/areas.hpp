@@ -14,6 +14,8 @@ void registerCoreCommands(CommandTable& table);
 void registerCoreExpectations(CommandTable& table);
 // Pointer, keys, tilt, widgets and immediate-mode labels (ui_commands.cpp).
 void registerUiCommands(CommandTable& table);
+// Instance fields, renderers' materials and path followers (object_expectations.cpp).
+void registerObjectExpectations(CommandTable& table);
 // Listener, sources, animators, animations and fog (audio_commands.cpp).
 void registerAudioCommands(CommandTable& table);
 // The advertising service (ads_commands.cpp).

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,7 +72,9 @@ void Args::expectCount(std::size_t min, std::size_t max) const {
 std::string formatNumber(double v) {
   if (v == 0) return "0";
   char buf[64];
-  for (int precision = 1; precision <= 17; ++precision) {
+  // At least the whole number's digits, so 40 prints as "40", not "4e+01".
+  const int wholeDigits = std::fabs(v) >= 1 ? static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1 : 1;
+  for (int precision = std::min(wholeDigits, 17); precision <= 17; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, v);
     if (std::strtod(buf, nullptr) == v || std::fabs(std::strtod(buf, nullptr) - v) < std::fabs(v) * 1e-7) break;
   }
@@ -99,6 +102,18 @@ Check checkVec3(const std::string& what, core::Vec3 expected, core::Vec3 got, do
   bool held = std::fabs(expected.x - got.x) <= tolerance && std::fabs(expected.y - got.y) <= tolerance &&
               std::fabs(expected.z - got.z) <= tolerance;
   return {held, what + " " + formatVec3(expected), formatVec3(got)};
+}
+
+Check checkNumbers(const std::string& what, const std::vector<double>& expected, const std::vector<double>& got,
+                   double tolerance) {
+  auto list = [](const std::vector<double>& v) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < v.size(); ++i) text += (i ? ", " : "") + formatNumber(v[i]);
+    return text + ")";
+  };
+  bool held = expected.size() == got.size();
+  for (std::size_t i = 0; held && i < expected.size(); ++i) held = std::fabs(expected[i] - got[i]) <= tolerance;
+  return {held, what + " " + list(expected), list(got)};
 }
 
 Check checkBool(const std::string& what, bool expected, bool got) {

@@ -37,6 +37,12 @@ Check expectPlaying(Context& ctx, const Args& a) {
   return checkBool("playing", a.boolean(1), source.isPlaying());
 }
 
+Check expectPlayCount(Context& ctx, const Args& a) {
+  a.expectCount(2, 2);
+  auto& source = ctx.componentOn<audio::AudioSource>(a.word(0), "sound source");
+  return checkNumber("play-count " + a.word(0), a.integer(1), source.playCount(), 0);
+}
+
 Check expectAnimator(Context& ctx, const Args& a) {
   a.expectCount(3, 3);
   auto& animator = ctx.componentOn<animation::Animator>(a.word(0), "animator");
@@ -65,6 +71,7 @@ void registerAudioCommands(CommandTable& table) {
   table.addExpectation("audio-paused", expectAudioPaused);
   table.addExpectation("source-volume", expectSourceVolume);
   table.addExpectation("playing", expectPlaying);
+  table.addExpectation("play-count", expectPlayCount);
   table.addExpectation("animator", expectAnimator);
   table.addExpectation("animation-enabled", expectAnimationEnabled);
   table.addExpectation("fog", expectFog);

@@ -48,6 +48,7 @@ CommandTable& commands() {
     registerAdsCommands(t);
     registerAppCommands(t);
     registerPhysicsCommands(t);
+    registerObjectExpectations(t);
     return t;
   }();
   return table;

@@ -84,8 +84,21 @@ std::string formatVec3(core::Vec3 v);
 std::string formatBool(bool v);
 Check checkNumber(const std::string& what, double expected, double got, double tolerance);
 Check checkVec3(const std::string& what, core::Vec3 expected, core::Vec3 got, double tolerance);
+// Each number within TOLERANCE of its partner; both sides print as "(a, b, ...)".
+Check checkNumbers(const std::string& what, const std::vector<double>& expected, const std::vector<double>& got,
+                   double tolerance);
 Check checkBool(const std::string& what, bool expected, bool got);
 Check checkText(const std::string& what, const std::string& expected, const std::string& got);
+
+// A selector `@Class`, `@Class.field` or `@Class.field[i]` taken apart; a malformed one
+// stops the file.
+struct FieldSelector {
+  std::string className;
+  std::string field;  // empty for `@Class`
+  bool indexed = false;
+  std::size_t index = 0;
+};
+FieldSelector parseFieldSelector(std::string_view selector);
 
 // What a command sees of the file being played.
 class Context {
@@ -97,7 +110,8 @@ class Context {
   core::Scene& scene();
 
   // The object SELECTOR names (name:, path:, tag:, player, @Class, @Class.field,
-  // @Class.field[i]); NotFound when it finds nothing.
+  // @Class.field[i]), each optionally followed by child steps `>N` (child N from 0, in
+  // file order, active or not; repeatable); NotFound when it finds nothing.
   core::GameObject& object(std::string_view selector);
   // OTHER of `inject`: a selector, or stand-in:T, a bare object tagged T made for this
   // command and destroyed at the end of the next frame.
@@ -118,6 +132,10 @@ class Context {
 
   virtual const std::string& file() const = 0;
   virtual int line() const = 0;
+
+ private:
+  // A selector without child steps.
+  core::GameObject& rootObject(std::string_view selector);
 };
 
 using Action = std::function<void(Context&, const Args&)>;

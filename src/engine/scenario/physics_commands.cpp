@@ -1,6 +1,7 @@
 // Physics events injected as the step would deliver them, and the rigid body's
 // kinematic flag (a frozen vehicle).
 #include "engine/physics/physics.hpp"
+#include "engine/physics/pointer_picking.hpp"
 #include "engine/scenario/areas.hpp"
 
 namespace engine::scenario {
@@ -36,6 +37,7 @@ Check kinematic(Context& ctx, const Args& a) {
 void registerPhysicsCommands(CommandTable& table) {
   table.add("inject", inject);
   table.addExpectation("kinematic", kinematic);
+  table.addFreshRun(physics::usePointerPicking);
 }
 
 }  // namespace engine::scenario

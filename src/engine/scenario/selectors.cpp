@@ -7,14 +7,7 @@
 
 namespace engine::scenario {
 
-namespace {
-
-struct FieldSelector {
-  std::string className;
-  std::string field;
-  bool indexed = false;
-  std::size_t index = 0;
-};
+namespace {}  // namespace
 
 FieldSelector parseFieldSelector(std::string_view selector) {
   FieldSelector out;
@@ -44,6 +37,8 @@ FieldSelector parseFieldSelector(std::string_view selector) {
   if (out.field.empty()) throw ScenarioError("selector \"" + std::string(selector) + "\" names no field");
   return out;
 }
+
+namespace {
 
 core::GameObject* objectOf(const core::FieldValue& v) {
   if (v.object) return v.object;
@@ -87,6 +82,23 @@ core::GameObject& fieldObject(Context& ctx, std::string_view selector) {
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
+// The child indices written after a selector (`SEL>0>2`), outermost first; SELECTOR
+// keeps what comes before them. A '>' not followed by a whole number is part of the name.
+std::vector<std::size_t> takeChildSteps(std::string_view& selector) {
+  std::vector<std::size_t> steps;
+  for (;;) {
+    std::size_t mark = selector.rfind('>');
+    if (mark == std::string_view::npos || mark == 0) break;
+    std::string_view number = selector.substr(mark + 1);
+    if (number.empty() || number.size() > 6 || number.find_first_not_of("0123456789") != std::string_view::npos) break;
+    std::size_t index = 0;
+    for (char ch : number) index = index * 10 + static_cast<std::size_t>(ch - '0');
+    steps.insert(steps.begin(), index);
+    selector = selector.substr(0, mark);
+  }
+  return steps;
+}
+
 }  // namespace
 
 namespace detail {
@@ -110,6 +122,24 @@ core::Component& Context::firstInstance(std::string_view className) {
 }
 
 core::GameObject& Context::object(std::string_view selector) {
+  std::string_view base = selector;
+  std::vector<std::size_t> steps = takeChildSteps(base);
+  if (steps.empty()) return rootObject(selector);
+  core::GameObject* o = &rootObject(base);
+  std::string path(base);
+  for (std::size_t index : steps) {
+    const auto& children = o->transform().children();
+    std::string step = std::to_string(index);
+    if (index >= children.size())
+      throw NotFound(path + " has " + std::to_string(children.size()) + " children, no >" + step);
+    o = &children[index]->gameObject();
+    path.push_back('>');
+    path += step;
+  }
+  return *o;
+}
+
+core::GameObject& Context::rootObject(std::string_view selector) {
   core::Scene& s = scene();
   core::GameObject* found = nullptr;
   std::string sel(selector);

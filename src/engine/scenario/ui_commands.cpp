@@ -2,19 +2,25 @@
 // (tap, press, release, drag, tap-bound, slider) go through the input service and the
 // UI event system in real frames, as a player's finger would: down in one frame, up
 // in a later one, so whatever lies on top at that point gets them, and their effect
-// is visible on the next line. Raw device lines (pointer, key, tilt) only queue the
+// is visible on the next line; drag-object does the same on a scene object, where the
+// main camera shows it. Raw device lines (pointer, key, tilt) only queue the
 // event: it takes effect in the next frame that runs.
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_world.hpp"
 #include "engine/scenario/areas.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/lookup.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 
@@ -57,9 +63,9 @@ void release(Context& ctx, const Args& a) {
   ctx.frame();
 }
 
-void drag(Context& ctx, const Args& a) {
-  a.expectCount(3, 4);
-  core::Vec2 from = centreOf(ctx, a.word(0));
+// Pointer down at FROM, moved by DX, DY (words 1 and 2) in STEPS frames (word 3,
+// default 10), then up.
+void dragFrom(Context& ctx, const Args& a, core::Vec2 from) {
   core::Vec2 by{a.number(1), a.number(2)};
   int steps = a.has(3) ? a.integer(3) : 10;
   if (steps < 1) a.fail("STEPS must be at least 1, got " + std::to_string(steps));
@@ -72,6 +78,22 @@ void drag(Context& ctx, const Args& a) {
   }
   device().pointerUp(kFinger);
   ctx.frame();
+}
+
+void drag(Context& ctx, const Args& a) {
+  a.expectCount(3, 4);
+  dragFrom(ctx, a, centreOf(ctx, a.word(0)));
+}
+
+// drag-object SEL DX DY [STEPS]: from where the main camera shows SEL's position.
+void dragObject(Context& ctx, const Args& a) {
+  a.expectCount(3, 4);
+  core::GameObject& o = ctx.object(a.word(0));
+  const render::Camera* camera = ctx.runtime().service<render::RenderWorld>().mainCamera();
+  if (!camera) throw ScenarioError("drag-object: no camera is on, so nothing shows " + a.word(0));
+  auto at = camera->worldToScreenPoint(o.transform().position(), ui::screenSize());
+  if (!at) throw ScenarioError("drag-object: " + a.word(0) + " lies behind the main camera");
+  dragFrom(ctx, a, *at);
 }
 
 void tapBound(Context& ctx, const Args& a) {
@@ -165,24 +187,8 @@ Check imageEnabled(Context& ctx, const Args& a) {
 Check color(Context& ctx, const Args& a) {
   a.expectCount(5, 6);
   auto& img = ctx.componentOn<ui::Image>(a.word(0), "Image");
-  float want[4] = {a.number(1), a.number(2), a.number(3), a.number(4)};
-  float got[4] = {img.color.r, img.color.g, img.color.b, img.color.a};
-  float tol = tolerance(a, 5);
-  Check c;
-  c.held = true;
-  std::string w, g;
-  for (int i = 0; i < 4; ++i) {
-    c.held = c.held && std::abs(want[i] - got[i]) <= tol;
-    if (i) {
-      w += ", ";
-      g += ", ";
-    }
-    w += formatNumber(want[i]);
-    g += formatNumber(got[i]);
-  }
-  c.expected = "color " + a.word(0) + " (" + w + ")";
-  c.got = "(" + g + ")";
-  return c;
+  return checkNumbers("color " + a.word(0), {a.real(1), a.real(2), a.real(3), a.real(4)},
+                      {img.color.r, img.color.g, img.color.b, img.color.a}, tolerance(a, 5));
 }
 
 Check sliderValue(Context& ctx, const Args& a) {
@@ -197,13 +203,35 @@ Check interactable(Context& ctx, const Args& a) {
   return checkBool("interactable " + a.word(0), a.boolean(1), b.interactable);
 }
 
+// expect label "T" at X Y W H [TOL]: origin top-left, as labels are placed.
+Check labelAt(const Args& a) {
+  a.expectCount(6, 7);
+  const std::vector<double> want{a.real(2), a.real(3), a.real(4), a.real(5)};
+  const std::string what = "label \"" + a.word(0) + "\" at";
+  const ui::gui::Label* l = ui::gui::findLabel(a.word(0));
+  if (!l)
+    return {false, what + " (" + a.word(2) + ", " + a.word(3) + ", " + a.word(4) + ", " + a.word(5) + ")",
+            "no such label"};
+  return checkNumbers(what, want, {l->rect.x, l->rect.y, l->rect.width, l->rect.height}, tolerance(a, 6));
+}
+
 Check label(Context& ctx, const Args& a) {
   (void)ctx;
+  if (a.has(1) && a.word(1) == "at") return labelAt(a);
   a.expectCount(2, 2);
   bool visible = a.choice(1, {"hidden", "visible"}) == 1;
   bool shown = ui::gui::labelShown(a.word(0));
   return {shown == visible, "label \"" + a.word(0) + "\" " + (visible ? "visible" : "hidden"),
           shown ? "visible" : "hidden"};
+}
+
+// expect rect SEL X Y W H [TOL]: the screen bounds of the rect's four world corners.
+Check rect(Context& ctx, const Args& a) {
+  a.expectCount(5, 6);
+  auto& r = ctx.componentOn<ui::RectTransform>(a.word(0), "RectTransform");
+  ui::Rect got = r.screenRect();
+  return checkNumbers("rect " + a.word(0), {a.real(1), a.real(2), a.real(3), a.real(4)},
+                      {got.x, got.y, got.width, got.height}, tolerance(a, 5));
 }
 
 }  // namespace
@@ -213,6 +241,7 @@ void registerUiCommands(CommandTable& table) {
   table.add("press", press);
   table.add("release", release);
   table.add("drag", drag);
+  table.add("drag-object", dragObject);
   table.add("tap-bound", tapBound);
   table.add("pointer", pointer);
   table.add("key", key);
@@ -225,6 +254,7 @@ void registerUiCommands(CommandTable& table) {
   table.addExpectation("slider", sliderValue);
   table.addExpectation("interactable", interactable);
   table.addExpectation("label", label);
+  table.addExpectation("rect", rect);
 }
 
 }  // namespace engine::scenario

@@ -14,11 +14,13 @@ void label(const Rect& rect, std::string_view text, const LabelStyle& style) {
 
 const std::vector<Label>& labels() { return store().shown(); }
 
-bool labelShown(std::string_view text) {
+const Label* findLabel(std::string_view text) {
   for (const Label& l : labels())
-    if (l.text == text) return true;
-  return false;
+    if (l.text == text) return &l;
+  return nullptr;
 }
+
+bool labelShown(std::string_view text) { return findLabel(text) != nullptr; }
 
 void LabelStore::endFrame() {
   shown_ = std::move(current_);

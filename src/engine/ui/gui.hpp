@@ -1,6 +1,7 @@
 // Immediate-mode labels: a behaviour's onGUI calls gui::label every frame it wants
 // the text shown; the labels of the last finished frame are what gets drawn (and what
-// scenarios read). Rects are in screen pixels with the origin at the bottom-left.
+// scenarios read). A label's rect is in screen pixels from the top-left corner, +Y
+// down, as immediate-mode labels are placed (unlike rect transforms).
 #pragma once
 
 #include <string>
@@ -31,6 +32,8 @@ void label(const Rect& rect, std::string_view text, const LabelStyle& style = {}
 // The labels drawn in the last finished frame.
 const std::vector<Label>& labels();
 bool labelShown(std::string_view text);
+// The first label of the last finished frame with that text, or null.
+const Label* findLabel(std::string_view text);
 
 class LabelStore : public core::Service {
  public:

@@ -5,6 +5,7 @@
 #include "engine/core/reflection.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/gui_label.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
@@ -130,8 +131,19 @@ void registerSlider() {
           [](const Slider& s, FieldValue& v) { v.s = std::string(sliderDirectionName(s.direction)); }));
 }
 
+void registerGuiLabel() {
+  core::registry()
+      .add<GuiLabel>("GuiLabel")
+      .field("text", &GuiLabel::text)
+      .field("position", &GuiLabel::position)
+      .field("size", &GuiLabel::size)
+      .field("fontSize", &GuiLabel::fontSize)
+      .field("color", &GuiLabel::color);
+}
+
 void registerComponents() {
   registerCanvas();
+  registerGuiLabel();
   registerRectTransform();
   registerImage();
   registerText();

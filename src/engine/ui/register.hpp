@@ -1,5 +1,5 @@
 // Registers the UI components with the core registry ("Canvas", "RectTransform",
-// "Image", "Text", "Slider", "Button") so scene files carry them with every field.
+// "Image", "Text", "Slider", "Button", "GuiLabel") so scene files carry them with every field.
 #pragma once
 
 namespace engine::ui {

@@ -9,7 +9,10 @@
 #include "engine/content/scene_switch.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/render.hpp"
 #include "engine/scenario/commands.hpp"
+#include "engine/ui/pointer_event.hpp"
 
 using namespace content_test;
 namespace scn = engine::scenario;
@@ -26,6 +29,20 @@ struct Counter : Component {
     ++Score;
   }
   void shout(const std::string& line) { engine::core::log().info(line); }
+  void leave() { engine::core::Runtime::current().requestQuit(); }
+};
+
+// Writes every pointer event a scene object gets to the log, with the pointer's position.
+struct Grip : Component, engine::ui::PointerDownHandler, engine::ui::PointerUpHandler, engine::ui::DragHandler {
+  static void say(const std::string& what, engine::core::Vec2 p) {
+    engine::core::log().info(what + " " + std::to_string(static_cast<int>(std::lround(p.x))) + " " +
+                             std::to_string(static_cast<int>(std::lround(p.y))));
+  }
+  void onPointerDown(const engine::ui::PointerEvent& e) override { say("down", e.position); }
+  void onPointerUp(const engine::ui::PointerEvent& e) override { say("up", e.position); }
+  void onBeginDrag(const engine::ui::PointerEvent& e) override { say("begin", e.position); }
+  void onDrag(const engine::ui::PointerEvent& e) override { say("drag", e.position); }
+  void onEndDrag(const engine::ui::PointerEvent& e) override { say("end", e.position); }
 };
 
 class Runner : public ::testing::Test {
@@ -34,14 +51,27 @@ class Runner : public ::testing::Test {
     static const bool registered = [] {
       registerProbe();
       engine::content::registerComponents();
-      registry().add<Counter>("Counter").field("updates", &Counter::updates).op("shout", &Counter::shout);
+      engine::physics::registerComponents();
+      engine::render::registerComponents();
+      registry()
+          .add<Counter>("Counter")
+          .field("updates", &Counter::updates)
+          .op("shout", &Counter::shout)
+          .op("leave", &Counter::leave);
+      registry().add<Grip>("Grip");
       statics().add("Counter.Score", &Counter::Score, 0);
       statics().add("Counter.Who", &Counter::Who, std::string("nobody"));
       statics().add("Counter.Ready", &Counter::Ready, false);
       return true;
     }();
     (void)registered;
-    dir.write("build.json", R"({"scenes": ["Yard", "Broken", "Absent"], "start": "Yard"})");
+    dir.write("build.json", R"({"scenes": ["Yard", "Broken", "Absent", "Dock"], "start": "Yard"})");
+    // The camera looks along +Z at the crate 10 m ahead, in the middle of a 1280 x 720 screen.
+    dir.write("scenes/Dock.json", R"({"objects": [
+      {"name": "Eye", "position": [0, 1, -10], "components": [{"type": "Camera"}]},
+      {"name": "Crate", "position": [0, 1, 0], "components": [{"type": "BoxCollider"}, {"type": "Grip"}]},
+      {"name": "Far", "position": [40, 1, 0], "components": [{"type": "BoxCollider"}, {"type": "Grip"}]}
+    ]})");
     dir.write("scenes/Yard.json", R"({"objects": [
       {"name": "Hub", "tag": "Player", "components": [
         {"type": "Probe", "target": "Gate", "partner": "Gate", "group": ["Gate", "Hub"], "partners": ["Gate"]},
@@ -180,6 +210,35 @@ TEST_F(Runner, SelectorsThroughFieldsAndLists) {
   EXPECT_EQ(err.str(), "t.scn:3: selector \"@Probe.group\": group is a list, give an index [i]\n");
   EXPECT_EQ(play("load Yard\nframes 1\nexpect active @Probe.mass\n"), 2);
   EXPECT_EQ(err.str(), "t.scn:3: selector \"@Probe.mass\": mass holds a float, not an object\n");
+}
+
+TEST_F(Runner, ChildStepsFollowTheSelector) {
+  EXPECT_EQ(play("load Yard\nframes 1\nexpect inactive name:Gate>0\nexpect inactive @Probe.target>0\n"
+                 "expect active name:Hub>0\nexpect position name:Gate>0>0 0 0 0\n"),
+            1);
+  EXPECT_EQ(result.passed, 2);
+  EXPECT_EQ(out.str(),
+            "t.scn:5: expected active name:Hub>0, got name:Hub has 0 children, no >0\n"
+            "t.scn:6: expected position name:Gate>0>0 0 0 0, got name:Gate>0 has 0 children, no >0\n");
+}
+
+TEST_F(Runner, ADragOnASceneObjectBeginsWhereTheMainCameraShowsItAndCarriesThePointer) {
+  EXPECT_EQ(play("load Dock\nframes 1\ndrag-object name:Crate 40 -20 2\n"
+                 "expect log \"down 640 360\"\nexpect log \"begin 640 360\"\nexpect log \"drag 660 350\"\n"
+                 "expect log \"drag 680 340\"\nexpect log \"end 680 340\"\nexpect log \"up 680 340\"\n"
+                 "log clear\ndrag-object name:Far 0 30\nexpect log-count \"down 640 360\" 0\n"),
+            0)
+      << out.str() << err.str();
+  // Off to the side the crate is missed, so a press there reaches nothing.
+  EXPECT_EQ(play("load Dock\nframes 1\npointer down 100 360\nframes 1\npointer up\nframes 1\n"
+                 "expect no-log \"down 100 360\"\n"),
+            0)
+      << out.str();
+}
+
+TEST_F(Runner, NoQuitHoldsUntilTheGameAsksToQuit) {
+  EXPECT_EQ(play("load Yard\nframes 1\nexpect no-quit\ncall Counter.leave\nexpect no-quit\nexpect quit\n"), 1);
+  EXPECT_EQ(out.str(), "t.scn:5: expected no quit, got quit\n");
 }
 
 TEST_F(Runner, CallsOperationsAndReadsTheLog) {

@@ -1,0 +1,25 @@
+# Plays the scenario file SCN with the game binary GAME from the folder ROOT and checks
+# what it reports against SCN's neighbours: NAME.out (the expected standard output)
+# and, for a file that must stop, NAME.err (the expected standard error, exit code 2);
+# without NAME.err the file must end with failed expectations (exit code 1).
+get_filename_component(dir ${SCN} DIRECTORY)
+get_filename_component(name ${SCN} NAME_WE)
+file(RELATIVE_PATH shown ${ROOT} ${SCN})
+execute_process(COMMAND ${GAME} --scenario ${shown} WORKING_DIRECTORY ${ROOT}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${dir}/${name}.out want_out)
+set(want_err "")
+set(want_code 1)
+if(EXISTS ${dir}/${name}.err)
+  file(READ ${dir}/${name}.err want_err)
+  set(want_code 2)
+endif()
+if(NOT code EQUAL want_code)
+  message(FATAL_ERROR "${shown}: exit code ${code}, expected ${want_code}\n${out}${err}")
+endif()
+if(NOT out STREQUAL want_out)
+  message(FATAL_ERROR "${shown}: standard output differs.\nGot:\n${out}\nExpected:\n${want_out}")
+endif()
+if(NOT err STREQUAL want_err)
+  message(FATAL_ERROR "${shown}: standard error differs.\nGot:\n${err}\nExpected:\n${want_err}")
+endif()
