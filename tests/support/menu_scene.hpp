@@ -48,10 +48,12 @@ class MenuScene : public ::testing::Test {
       error = "scene loads are recorded in this test";
       return std::unique_ptr<Scene>();
     });
-    ads().setIdentifiers({"app", "tl", "tr", "bl", "br", "inter", "rewarded", "second"});
-    ads().setInterstitialLoadTime(0.0);
-    ads().initialize();
-    for (Corner c : engine::services::kCorners) ads().hideBanner(c);
+    if (advertisingStarted()) {
+      ads().setIdentifiers({"app", "tl", "tr", "bl", "br", "inter", "rewarded", "second"});
+      ads().setInterstitialLoadTime(0.0);
+      ads().initialize();
+      for (Corner c : engine::services::kCorners) ads().hideBanner(c);
+    }
     scene = std::make_unique<Scene>(sceneName(), sceneIndex());
   }
   void TearDown() override { rt.reset(); }
@@ -59,6 +61,8 @@ class MenuScene : public ::testing::Test {
   // The screen under test and its build index.
   virtual std::string sceneName() const { return "mainManu"; }
   virtual int sceneIndex() const { return 0; }
+  // Whether the advertising service starts initialised, as after the start-up.
+  virtual bool advertisingStarted() const { return true; }
 
   engine::settings::Store& store() { return engine::settings::store(); }
   engine::services::AdService& ads() { return rt->service<engine::services::AdService>(); }

@@ -1,8 +1,7 @@
 #include "game/all/register.hpp"
 
 #include "game/art/register.hpp"
-#include "game/audio_ads/game_ads_links.hpp"
-#include "game/audio_ads/initialize_vendrix.hpp"
+#include "game/audio_ads/register.hpp"
 #include "game/controls/register.hpp"
 #include "game/garage/register.hpp"
 #include "game/menus/register.hpp"
@@ -21,8 +20,7 @@ void registerAll() {
   platform::installInputMap();
   platform::registerKeyShortcut();
   transport::registerComponents();
-  audio_ads::registerInitializeVendrix();
-  audio_ads::registerGameAdsLinks();
+  audio_ads::registerComponents();
   vehicle::registerComponents();
   parking::registerComponents();
   route::registerComponents();

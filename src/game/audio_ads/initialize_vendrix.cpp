@@ -3,10 +3,24 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/services/ad_service.hpp"
+#include "game/platform/platform.hpp"
 
 namespace game::audio_ads {
 
 void InitializeVendrix::start() {
+  if (game::platform::getInt("permission") == 1) startUp();
+}
+
+void InitializeVendrix::update() {
+  if (!done_ && game::platform::getInt("permission") == 1) startUp();
+}
+
+void InitializeVendrix::Consented() {
+  if (!done_) startUp();
+}
+
+void InitializeVendrix::startUp() {
+  done_ = true;
   using engine::services::Corner;
   auto& ads = engine::core::Runtime::current().service<engine::services::AdService>();
   ads.setIdentifiers({PeltoAppID, TopBannerLeftID, TopBannerRightID, BottomBannerLeftID, BottomBannerRightID,
@@ -26,7 +40,8 @@ void registerInitializeVendrix() {
       .field("BottomBannerRightID", &InitializeVendrix::BottomBannerRightID)
       .field("PeltoIntersID", &InitializeVendrix::PeltoIntersID)
       .field("PeltoRewardedID", &InitializeVendrix::PeltoRewardedID)
-      .field("StrataID", &InitializeVendrix::StrataID);
+      .field("StrataID", &InitializeVendrix::StrataID)
+      .op("Consented", &InitializeVendrix::Consented);
 }
 
 }  // namespace game::audio_ads

@@ -1,6 +1,8 @@
 // InitializeVendrix: hands the advertising identifiers of the scene to the advertising
-// service and initialises it when its scene starts; it must run before any other
-// screen asks for an advert, since before initialisation no banner exists.
+// service and initialises it; it must run before any other screen asks for an advert,
+// since before initialisation no banner exists. Nothing is requested before the player
+// has given consent ("permission" 1): at a later start it runs when its scene starts,
+// on the first start as soon as the consent is given.
 #pragma once
 
 #include <string>
@@ -21,6 +23,14 @@ class InitializeVendrix : public engine::core::Component {
   std::string StrataID;
 
   void start() override;
+  void update() override;
+
+  // The consent button calls this before the splash shows its banners, so they exist.
+  void Consented();
+
+ private:
+  void startUp();
+  bool done_ = false;
 };
 
 void registerInitializeVendrix();
