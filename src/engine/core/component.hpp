@@ -121,6 +121,8 @@ class Component {
   bool live() const { return live_; }
   bool started() const { return started_; }
   bool destroyed() const { return destroyed_; }
+  // The component's place in its scene's file order (later components compare greater).
+  std::uint64_t fileOrder() const { return fileOrder_; }
 };
 
 }  // namespace engine::core

@@ -81,6 +81,7 @@ Component* Scene::findComponentByType(std::string_view typeName) const {
 void Scene::componentAdded(GameObject& owner, Component& c) {
   // The loader adds components in file order; one added while the scene runs goes last.
   c.fileOrder_ = nextOrder_++;
+  structureChanged();
   order_.push_back(&c);
   if (started_ && owner.activeInHierarchy()) {
     c.awoken_ = true;
@@ -132,6 +133,7 @@ void Scene::collectSubtree(GameObject& root, std::vector<GameObject*>& out) cons
 }
 
 void Scene::activationChanged(GameObject& root, bool wasActive) {
+  structureChanged();
   if (!started_ || unloading_) return;
   bool now = root.activeInHierarchy();
   if (now == wasActive) return;
@@ -168,6 +170,7 @@ void Scene::activationChanged(GameObject& root, bool wasActive) {
 }
 
 void Scene::componentEnabledChanged(Component& c) {
+  structureChanged();
   if (!started_ || unloading_ || !c.owner_->activeInHierarchy()) return;
   if (c.enabled_) {
     if (!c.awoken_) {
@@ -247,6 +250,7 @@ void Scene::scheduleDestroy(GameObject& object) { pendingDestroy_.push_back(&obj
 
 void Scene::flushDestroyed() {
   while (!pendingDestroy_.empty()) {
+    structureChanged();
     std::vector<GameObject*> doomed;
     for (GameObject* o : pendingDestroy_) collectSubtree(*o, doomed);
     pendingDestroy_.clear();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -48,10 +49,32 @@ class Scene {
         if (includeInactive || c->gameObject().activeInHierarchy()) return t;
     return nullptr;
   }
+  // As findComponent, but the answer is kept until the scene's tree next changes:
+  // for lookups made every step.
+  template <class T>
+  T* findComponentKept(bool includeInactive = true) {
+    const std::type_index type = typeid(T);
+    for (KeptLookup& k : kept_)
+      if (k.type == type && k.includeInactive == includeInactive) {
+        if (k.version != structureVersion_) {
+          k.found = findComponent<T>(includeInactive);
+          k.version = structureVersion_;
+        }
+        return static_cast<T*>(k.found);
+      }
+    T* found = findComponent<T>(includeInactive);
+    kept_.push_back({type, includeInactive, structureVersion_, found});
+    return found;
+  }
   Component* findComponentByType(std::string_view typeName) const;
 
   // Every component in file order.
   const std::vector<Component*>& components() const { return order_; }
+
+  // Moves on whenever objects are parented, switched, destroyed or given components,
+  // so a service may keep what it derives from the tree until the next change.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  void structureChanged() { ++structureVersion_; }
 
   // Frame loop only.
   bool started() const { return started_; }
@@ -84,6 +107,12 @@ class Scene {
     std::vector<Component*> items;
     std::uint64_t version = 0;
   };
+  struct KeptLookup {
+    std::type_index type;
+    bool includeInactive;
+    std::uint64_t version;
+    Component* found;
+  };
   void runFrameCallback(Slot slot, void (Component::*callback)());
   static bool earlier(const Component* c, std::uint64_t order) { return c->fileOrder_ < order; }
   static bool later(std::uint64_t order, const Component* c) { return order < c->fileOrder_; }
@@ -99,6 +128,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> order_;
   std::uint64_t nextOrder_ = 1;
+  std::uint64_t structureVersion_ = 0;
+  std::vector<KeptLookup> kept_;
   std::array<CallbackList, kSlotCount> callbacks_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/gameobject.hpp"
+#include "engine/core/scene.hpp"
+
 namespace engine::core {
 
 void Transform::touch() {
@@ -90,6 +93,7 @@ void Transform::setParent(Transform* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  gameObject().scene().structureChanged();
   touch();
 }
 

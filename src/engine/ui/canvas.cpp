@@ -3,27 +3,36 @@
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
+#include "engine/ui/ui_registry.hpp"
 
 namespace engine::ui {
 
-namespace {
-const Canvas* parentCanvas(const Canvas& c) {
-  core::GameObject* p = c.gameObject().parent();
-  return p ? p->getComponentInParent<Canvas>() : nullptr;
+const Canvas* Canvas::parentCanvas() const {
+  // Found again only after the scene's tree changed.
+  const std::uint64_t version = gameObject().scene().structureVersion();
+  if (linksVersion_ != version) {
+    core::GameObject* p = gameObject().parent();
+    parentCanvas_ = p ? p->getComponentInParent<Canvas>() : nullptr;
+    linksVersion_ = version;
+  }
+  return parentCanvas_;
 }
-}  // namespace
 
-bool Canvas::isRoot() const { return parentCanvas(*this) == nullptr; }
+bool Canvas::isRoot() const { return parentCanvas() == nullptr; }
 
 const Canvas& Canvas::layer() const {
   if (isLayer()) return *this;
-  return parentCanvas(*this)->layer();
+  return parentCanvas()->layer();
 }
 
+void Canvas::onEnable() { listLiveUi(*this, true); }
+void Canvas::onDisable() { listLiveUi(*this, false); }
+
 float Canvas::scaleFactor() const {
-  if (const Canvas* p = parentCanvas(*this)) return p->scaleFactor();
+  if (const Canvas* p = parentCanvas()) return p->scaleFactor();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   core::Vec2 s = screenSize();
   float logW = std::log2(s.x / referenceResolution.x);

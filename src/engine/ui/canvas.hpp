@@ -5,6 +5,8 @@
 // parent unless it overrides the sorting.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.hpp"
 #include "engine/ui/rect.hpp"
 
@@ -34,6 +36,13 @@ class Canvas : public core::Component {
   void layout() const;
 
   std::string validate() const override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  const Canvas* parentCanvas() const;
+  mutable const Canvas* parentCanvas_ = nullptr;
+  mutable std::uint64_t linksVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine::ui

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_registry.hpp"
 
 namespace engine::ui {
 
@@ -47,14 +48,7 @@ bool usesThreshold(const core::GameObject& o) {
   return true;
 }
 
-void collect(core::GameObject& o, const Canvas& layer, std::vector<Graphic*>& out) {
-  if (!o.activeSelf()) return;
-  if (auto* c = o.getComponent<Canvas>(); c && c != &layer && (!c->enabled() || c->isLayer())) return;
-  for (auto& comp : o.components())
-    if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled()) out.push_back(g);
-  for (core::GameObject* child : o.children()) collect(*child, layer, out);
-}
-
+// Every rect of the scene, switched on or not: a newly loaded scene starts laid out.
 void layoutScene(const core::Scene& scene) {
   LayoutPass pass;
   for (core::Component* c : scene.components()) {
@@ -69,24 +63,12 @@ void layoutScene(const core::Scene& scene) {
 
 EventSystem& eventSystem() { return core::Runtime::current().service<EventSystem>(); }
 
-std::vector<Canvas*> EventSystem::layers() const {
-  std::vector<Canvas*> out;
-  core::Scene* scene = core::Runtime::current().scene();
-  if (!scene) return out;
-  for (core::Component* c : scene->components())
-    if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->isActiveAndEnabled() && cv->isLayer()) out.push_back(cv);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-  return out;
-}
+const std::vector<Canvas*>& EventSystem::layers() const { return uiRegistry().layers(); }
 
-std::vector<Graphic*> EventSystem::drawOrder() const {
-  std::vector<Graphic*> out;
-  for (Canvas* layer : layers()) collect(layer->gameObject(), *layer, out);
-  return out;
-}
+const std::vector<Graphic*>& EventSystem::drawOrder() const { return uiRegistry().drawOrder(); }
 
 Graphic* EventSystem::raycast(core::Vec2 screenPoint) const {
-  std::vector<Graphic*> order = drawOrder();
+  const std::vector<Graphic*>& order = drawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if ((*it)->hitTarget() && (*it)->rectTransform()->containsScreenPoint(screenPoint)) return *it;
   return nullptr;
@@ -100,7 +82,7 @@ core::GameObject* EventSystem::objectAt(core::Vec2 screenPoint) const {
 }
 
 void EventSystem::layoutAll() const {
-  if (core::Scene* scene = core::Runtime::current().scene()) layoutScene(*scene);
+  if (core::Runtime::current().scene()) uiRegistry().layoutLive();
 }
 
 EventSystem::Gesture& EventSystem::gesture(int id) {

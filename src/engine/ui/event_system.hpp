@@ -32,10 +32,10 @@ class EventSystem : public core::Service {
   // Pixels a pointer moves from its press before a drag begins.
   float dragThreshold = 8;
 
-  // The active canvas layers, lowest first.
-  std::vector<Canvas*> layers() const;
+  // The active canvas layers, lowest first (kept by the UI registry).
+  const std::vector<Canvas*>& layers() const;
   // Every graphic on an active object of an active canvas, bottom to top.
-  std::vector<Graphic*> drawOrder() const;
+  const std::vector<Graphic*>& drawOrder() const;
   // The topmost hit target under a screen point, or null.
   Graphic* raycast(core::Vec2 screenPoint) const;
   // Where no UI object is hit, pointer events may go to a scene object under the
@@ -44,7 +44,7 @@ class EventSystem : public core::Service {
   void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
   // The UI object under a screen point, else the picked scene object, else null.
   core::GameObject* objectAt(core::Vec2 screenPoint) const;
-  // Lays out every rect transform of the loaded scene (also done every frame).
+  // Lays out every live rect transform of the loaded scene (also done every frame).
   void layoutAll() const;
 
   // Whether pointer ID is down on a UI object (the driving input ignores such touches).

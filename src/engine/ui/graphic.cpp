@@ -3,6 +3,7 @@
 #include "engine/core/gameobject.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_registry.hpp"
 
 namespace engine::ui {
 
@@ -14,6 +15,9 @@ core::Color Graphic::drawColor() const {
   core::Color t = b->tint();
   return {color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
 }
+
+void Graphic::onEnable() { listLiveUi(*this, true); }
+void Graphic::onDisable() { listLiveUi(*this, false); }
 
 bool Graphic::hitTarget() const { return raycastTarget && isActiveAndEnabled() && rectTransform() != nullptr; }
 

@@ -1,5 +1,7 @@
 // Graphic: what a canvas draws and what pointer events hit (images and texts). A
 // graphic is a hit target when it is a raycast target, enabled and on an active object.
+// A subclass that overrides onEnable or onDisable calls Graphic's, which keep the
+// UI registry's list of live graphics.
 #pragma once
 
 #include "engine/core/component.hpp"
@@ -20,6 +22,8 @@ class Graphic : public core::Component {
   // (pressed or not interactable); the colour field itself never changes.
   core::Color drawColor() const;
   bool hitTarget() const;
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace engine::ui

@@ -5,19 +5,16 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/ui_registry.hpp"
 
 namespace engine::ui {
 
 namespace {
 std::uint64_t openPass = 0;
 std::uint64_t lastPass = 0;
-
-const Canvas* rootCanvasOn(const core::GameObject& o) {
-  const Canvas* c = o.getComponent<Canvas>();
-  return c && c->isRoot() ? c : nullptr;
-}
 }  // namespace
 
 LayoutPass::LayoutPass() : outer_(openPass) { openPass = ++lastPass; }
@@ -29,11 +26,27 @@ RectTransform::RectTransform() {
   if (core::Runtime* rt = core::Runtime::currentOrNull()) rt->service<EventSystem>();
 }
 
+void RectTransform::onEnable() { listLiveUi(*this, true); }
+void RectTransform::onDisable() { listLiveUi(*this, false); }
+
+void RectTransform::refreshLinks() const {
+  const std::uint64_t version = gameObject().scene().structureVersion();
+  if (linksVersion_ == version) return;
+  linksVersion_ = version;
+  parentRect_ = nullptr;
+  parentCanvas_ = nullptr;
+  if (core::GameObject* p = gameObject().parent()) {
+    parentRect_ = p->getComponent<RectTransform>();
+    if (!parentRect_) parentCanvas_ = p->getComponent<Canvas>();
+  }
+  const Canvas* own = gameObject().getComponent<Canvas>();
+  rootCanvas_ = own && own->isRoot() ? own : nullptr;
+}
+
 Rect RectTransform::parentRect() const {
-  core::GameObject* p = gameObject().parent();
-  if (!p) return {};
-  if (auto* rt = p->getComponent<RectTransform>()) return rt->rect();
-  if (auto* c = p->getComponent<Canvas>()) return c->rect();
+  refreshLinks();
+  if (parentRect_) return parentRect_->rect();
+  if (parentCanvas_) return parentCanvas_->rect();
   return {};
 }
 
@@ -47,7 +60,8 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::computeRect() const {
-  if (const Canvas* c = rootCanvasOn(gameObject())) return c->rect();
+  refreshLinks();
+  if (rootCanvas_) return rootCanvas_->rect();
   Rect p = parentRect();
   core::Vec2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                   p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
@@ -61,8 +75,9 @@ core::Vec2 RectTransform::anchorReference(const Rect& p) const {
 }
 
 void RectTransform::layoutSelf() const {
-  if (const Canvas* c = rootCanvasOn(gameObject())) {
-    c->layout();
+  refreshLinks();
+  if (rootCanvas_) {
+    rootCanvas_->layout();
     return;
   }
   core::Transform& t = gameObject().transform();
@@ -84,12 +99,11 @@ void RectTransform::layoutSelf() const {
 
 void RectTransform::layout() const {
   if (openPass != 0 && laidOutPass_ == openPass) return;
-  if (core::GameObject* p = gameObject().parent()) {
-    if (auto* rt = p->getComponent<RectTransform>())
-      rt->layout();
-    else if (auto* c = p->getComponent<Canvas>())
-      c->layout();
-  }
+  refreshLinks();
+  if (parentRect_)
+    parentRect_->layout();
+  else if (parentCanvas_)
+    parentCanvas_->layout();
   layoutSelf();
   laidOutPass_ = openPass;
 }

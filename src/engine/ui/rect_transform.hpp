@@ -69,7 +69,17 @@ class RectTransform : public core::Component {
   // the scene's objects are all in place).
   void assignAnchoredPosition(core::Vec2 p);
 
+  void onEnable() override;
+  void onDisable() override;
+
  private:
+  // The parent's rect or canvas and a root canvas on this object, found again only
+  // after the scene's tree changed.
+  void refreshLinks() const;
+  mutable const RectTransform* parentRect_ = nullptr;
+  mutable const Canvas* parentCanvas_ = nullptr;
+  mutable const Canvas* rootCanvas_ = nullptr;
+  mutable std::uint64_t linksVersion_ = ~std::uint64_t{0};
   Rect parentRect() const;
   Rect computeRect() const;
   core::Vec2 anchorReference(const Rect& parent) const;

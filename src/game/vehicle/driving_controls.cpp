@@ -85,7 +85,7 @@ std::string DrivingControls::validate() const {
 
 DrivingControls* findDrivingControls() {
   auto* scene = engine::core::Runtime::current().scene();
-  return scene ? scene->findComponent<DrivingControls>() : nullptr;
+  return scene ? scene->findComponentKept<DrivingControls>() : nullptr;
 }
 
 void registerDrivingControls() {

@@ -27,7 +27,7 @@ std::string ReferencePath::validate() const {
 
 ReferencePath* findReferencePath() {
   auto* scene = engine::core::Runtime::current().scene();
-  return scene ? scene->findComponent<ReferencePath>(false) : nullptr;
+  return scene ? scene->findComponentKept<ReferencePath>(false) : nullptr;
 }
 
 void registerReferencePath() {

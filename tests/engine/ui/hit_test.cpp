@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "ui_fixture.hpp"
 
 using namespace uitest;
@@ -126,3 +127,23 @@ TEST_F(HitTest, RotatedAndScaledRectsHitWhereTheyAreDrawn) {
 }
 
 }  // namespace
+
+TEST_F(HitTest, TheKeptDrawingOrderFollowsParentingNewAndDestroyedGraphics) {
+  GameObject& a = panel("A", {300, 300}, {100, 100});
+  GameObject& b = panel("B", {300, 300}, {100, 100});
+  start();
+  EXPECT_EQ(hitAt({300, 300}), &b);
+  // A child draws after its parent: A moves on top of B.
+  a.transform().setParent(&b.transform());
+  auto* ar = a.getComponent<engine::ui::RectTransform>();
+  ar->anchorMin = ar->anchorMax = {0.5f, 0.5f};
+  ar->setAnchoredPosition({0, 0});
+  EXPECT_EQ(hitAt({300, 300}), &a);
+  GameObject& c = panel("C", {300, 300}, {100, 100});
+  EXPECT_EQ(hitAt({300, 300}), &c);
+  size_t live = engine::ui::uiRegistry().graphics().size();
+  c.destroy();
+  frame();
+  EXPECT_EQ(hitAt({300, 300}), &a);
+  EXPECT_EQ(engine::ui::uiRegistry().graphics().size(), live - 1);
+}
