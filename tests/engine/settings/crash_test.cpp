@@ -148,11 +148,16 @@ TEST(SettingsCrash, EveryReturnedWriteSurvivesAKill) {
       runWriter(file, last + 1, fds[1]);
     }
     ::close(fds[1]);
+    // Every other kill waits for the store to be open, so writes are killed however
+    // slowly a loaded machine starts the writer; the others land anywhere, start-up too.
+    std::vector<int> reports;
+    if (int message; round % 2 == 1 && ::read(fds[0], &message, sizeof message) == sizeof message)
+      reports.push_back(message);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    const std::vector<int> reports = readReports(fds[0]);
+    for (int m : readReports(fds[0])) reports.push_back(m);
     ::close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "round " << round << ": the writer ended by itself with status " << status;
