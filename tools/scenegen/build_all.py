@@ -17,6 +17,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 # scene file <- (generator, description)
 GENERATED = {
     "content/scenes/gameScene.json": ("gen_transport.py", "content/levels/transport.json"),
+    "content/scenes/gameParking.json": ("gen_parking.py", "content/levels/parking.json"),
 }
 
 

@@ -17,7 +17,7 @@ import os
 import sys
 
 from route import Route, polyline_length, rounded, right_of
-from scene_ir import Call, Obj, Ref, emit, write
+from scene_ir import Call, Obj, Ref, emit, generator_main
 from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
 import hud
 
@@ -527,25 +527,7 @@ class SceneBuilder:
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("usage: gen_transport.py LEVELS.json OUT.json", file=sys.stderr)
-        return 2
-    try:
-        with open(argv[1], encoding="utf-8") as f:
-            desc = json.load(f)
-    except (OSError, json.JSONDecodeError) as e:
-        print(f"{argv[1]}: {e}", file=sys.stderr)
-        return 2
-    try:
-        scene = SceneBuilder(desc).build()
-    except LevelError as e:
-        print(f"{argv[1]}: {e}", file=sys.stderr)
-        return 1
-    except (KeyError, TypeError, ValueError) as e:
-        print(f"{argv[1]}: a level description is malformed: {e}", file=sys.stderr)
-        return 1
-    write(argv[2], scene)
-    return 0
+    return generator_main(argv, "gen_transport.py", lambda desc: SceneBuilder(desc).build(), LevelError)
 
 
 if __name__ == "__main__":

@@ -85,7 +85,13 @@ def key_hint(o, hint, size):
 
 
 class Hud:
-    def __init__(self):
+    """CONTROLLER is the level controller's component type whose operations the buttons
+    call; TILT_STYLE adds the tilt control-style button, WITH_MAP the map camera's frame."""
+
+    def __init__(self, controller="uiButtons", tilt_style=True, with_map=True):
+        self.ctl_type = controller
+        self.tilt_style = tilt_style
+        self.with_map = with_map
         c = Obj("HUD")
         c.comp("Canvas", sortOrder=0, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)
         c.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0],
@@ -100,12 +106,16 @@ class Hud:
         c = self.canvas
         ctl = scene.controller
         self.hud_buttons(c, ctl, scene)
-        self.map_frame(c)
+        if self.with_map:
+            self.map_frame(c)
         self.result_panels(c, ctl)
         scene.horn = ctl.add(Obj("Horn", active=False)).comp("AudioSource", clip="horn", loop=True, volume=0.9,
                                                              playOnAwake=True)
         scene.click = ctl.add(Obj("Click")).comp("AudioSource", clip="click", loop=False, volume=0.8,
                                                  playOnAwake=False)
+
+    def op(self, name):
+        return f"{self.ctl_type}.{name}"
 
     def driving_controls(self, c):
         ctl = element(c, "DrivingControls", "centre", (0, 0), (0, 0), stretch=True)
@@ -138,17 +148,18 @@ class Hud:
     def hud_buttons(self, c, ctl, scene):
         # Pause stays on show at a stop, where only the driving controls hide.
         self.pause_button = button(c, "Pause", "top-right", (-60, -110), (90, 90), "ui_circle", [1, 1, 1, 0.9],
-               on_click=[Call(ctl, "uiButtons.pause")], icon="icon_pause", action="Pause")
+               on_click=[Call(ctl, self.op("pause"))], icon="icon_pause", action="Pause")
         button(self.controls, "Horn", "bottom-right", (-480, 270), (90, 90), "ui_circle", [1, 1, 1, 0.85],
-               on_down=[Call(ctl, "uiButtons.beepUp")], on_up=[Call(ctl, "uiButtons.beepDown")], icon="icon_horn",
+               on_down=[Call(ctl, self.op("beepUp"))], on_up=[Call(ctl, self.op("beepDown"))], icon="icon_horn",
                action="Horn")
         styles = element(c, "ControlStyles", "top-right", (-250, -110), (280, 90))
         button(styles, "StyleButtons", "left", (45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
-               on_click=[Call(ctl, "uiButtons.strng")], icon="icon_arrow_left")
-        button(styles, "StyleTilt", "centre", (0, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
-               on_click=[Call(ctl, "uiButtons.tiltt")], label="Tilt", label_color=INK)
+               on_click=[Call(ctl, self.op("strng"))], icon="icon_arrow_left")
+        if self.tilt_style:
+            button(styles, "StyleTilt", "centre", (0, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
+                   on_click=[Call(ctl, self.op("tiltt"))], label="Tilt", label_color=INK)
         button(styles, "StyleWheel", "right", (-45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
-               on_click=[Call(ctl, "uiButtons.btns")], icon="icon_steering_wheel")
+               on_click=[Call(ctl, self.op("btns"))], icon="icon_steering_wheel")
         for type_name, fields in self.camera_button.components:
             if type_name == "Button":
                 fields["onClick"] = [Call(scene.chase_camera, "ChaseCamera.nextView")]
@@ -182,7 +193,7 @@ class Hud:
 
         self.complete = panel("CompletePanel", "Level complete!", YELLOW)
         self.next_button = button(self.complete, "Next", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
-                                  on_click=[Call(ctl, "uiButtons.next")], label="Next", action="Go")
+                                  on_click=[Call(ctl, self.op("next"))], label="Next", action="Go")
         self.exit_buttons(self.complete, ctl)
         self.failed = panel("FailedPanel", "Level failed", RED)
         self.fail_reason = text(self.failed, "Reason", "Wrong way", anchor="centre", pos=(0, 40), box=(560, 60),
@@ -190,7 +201,7 @@ class Hud:
         self.exit_buttons(self.failed, ctl, centre=True)
         self.pause = panel("PausePanel", "Paused", WHITE)
         button(self.pause, "Resume", "bottom", (225, 90), (140, 80), "ui_button", GREEN,
-               on_click=[Call(ctl, "uiButtons.resume")], label="Resume", action="Resume")
+               on_click=[Call(ctl, self.op("resume"))], label="Resume", action="Resume")
         self.exit_buttons(self.pause, ctl)
 
     def exit_buttons(self, p, ctl, centre=False):
@@ -198,11 +209,11 @@ class Hud:
         when the panel has none."""
         x = -150 if centre else -225
         button(p, "MainMenu", "bottom", (x, 90), (140, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, "uiButtons.main")], label="Menu")
+               on_click=[Call(ctl, self.op("main"))], label="Menu")
         button(p, "LevelList", "bottom", (x + 150, 90), (140, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, "uiButtons.levels")], label="Levels")
+               on_click=[Call(ctl, self.op("levels"))], label="Levels")
         button(p, "Restart", "bottom", (x + 300, 90), (140, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, "uiButtons.restart")], label="Restart")
+               on_click=[Call(ctl, self.op("restart"))], label="Restart")
 
 
 def confirm_panel(parent, name, prompt, op, scene):

@@ -6,6 +6,7 @@ generator never spells a path by hand.
 """
 
 import json
+import sys
 
 
 class Ref:
@@ -102,3 +103,28 @@ def write(path, scene):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, separators=(",", ": "))
         f.write("\n")
+
+
+def generator_main(argv, tool, build, level_error):
+    """The command line every level generator shares: TOOL DESCRIPTION.json OUT.json.
+    BUILD turns the description into a scene; a LEVEL_ERROR it raises names the level and
+    the fault. Nothing is written unless the whole scene was built."""
+    if len(argv) != 3:
+        print(f"usage: {tool} LEVELS.json OUT.json", file=sys.stderr)
+        return 2
+    try:
+        with open(argv[1], encoding="utf-8") as f:
+            desc = json.load(f)
+    except (OSError, json.JSONDecodeError) as e:
+        print(f"{argv[1]}: {e}", file=sys.stderr)
+        return 2
+    try:
+        scene = build(desc)
+    except level_error as e:
+        print(f"{argv[1]}: {e}", file=sys.stderr)
+        return 1
+    except (KeyError, TypeError, ValueError) as e:
+        print(f"{argv[1]}: a level description is malformed: {e}", file=sys.stderr)
+        return 1
+    write(argv[2], scene)
+    return 0

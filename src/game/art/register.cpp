@@ -99,6 +99,17 @@ void addMaterials() {
   add("art_map_marker", {1, 1, 1, 1}, "", false, true);
   add("art_glow", {1, 1, 1, 1}, "", false, true);
   add("art_ring", {1, 1, 1, 0.85f}, "", true, false);
+  // Surfaces and props of the parking lots, painted on the plain white box.
+  add("art_water", {0.16f, 0.4f, 0.58f, 1}, "surface_grain", false, false);
+  add("art_rock", {0.52f, 0.5f, 0.47f, 1}, "surface_grain_strong", false, false);
+  add("art_concrete", {0.76f, 0.75f, 0.72f, 1}, "surface_grain", false, false);
+  add("art_sand", {0.86f, 0.8f, 0.62f, 1}, "surface_grain_strong", false, false);
+  add("art_snow", {0.94f, 0.95f, 0.97f, 1}, "surface_grain", false, false);
+  add("art_brick", {0.66f, 0.32f, 0.24f, 1}, "surface_grain_strong", false, false);
+  add("art_container_red", {0.78f, 0.22f, 0.16f, 1}, "surface_grain", false, false);
+  add("art_container_blue", {0.16f, 0.36f, 0.7f, 1}, "surface_grain", false, false);
+  add("art_container_green", {0.2f, 0.55f, 0.32f, 1}, "surface_grain", false, false);
+  add("art_hit_marker", {1, 0.15f, 0.1f, 0.55f}, "", true, true);
 }
 
 void addSprites() {
