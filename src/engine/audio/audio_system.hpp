@@ -15,6 +15,7 @@ class AudioSource;
 
 class AudioSystem : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Audio; }
   AudioSystem();
   ~AudioSystem() override;
 

@@ -1,5 +1,6 @@
 #include "engine/core/runtime.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/component.hpp"
@@ -20,6 +21,7 @@ Runtime::~Runtime() {
   shutdown();
   routines_.stopEverything();
   // Services go in reverse order of their making; the scene is gone by now.
+  ordered_.clear();
   while (!services_.empty()) services_.pop_back();
   byType_.clear();
   if (g_current == this) g_current = previous_;
@@ -36,8 +38,16 @@ void Runtime::missingService(const char* name) {
   throw std::logic_error(std::string("the service ") + name + " has not been provided");
 }
 
+void Runtime::order(Service& s) {
+  // A service is made on first use, which may be in the middle of a hook: the list is
+  // walked by index, and a service placed before the one running waits for the next hook.
+  auto at = std::upper_bound(ordered_.begin(), ordered_.end(), s.phase(),
+                             [](ServicePhase p, const Service* x) { return p < x->phase(); });
+  ordered_.insert(at, &s);
+}
+
 void Runtime::forEachService(void (Service::*hook)()) {
-  for (size_t i = 0; i < services_.size(); ++i) (services_[i].get()->*hook)();
+  for (size_t i = 0; i < ordered_.size(); ++i) (ordered_[i]->*hook)();
 }
 
 void Runtime::frame(double dt) {
@@ -59,7 +69,7 @@ void Runtime::frame(double dt) {
     step("fixed");
     time_.setInFixedStep(true);
     if (s) s->runFixedUpdates();
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(Time::kFixedDeltaTime);
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->fixedStep(Time::kFixedDeltaTime);
     step("physics-events");
     forEachService(&Service::afterFixedStep);
     time_.setInFixedStep(false);
@@ -78,13 +88,15 @@ void Runtime::frame(double dt) {
   step("routines");
   routines_.resumeDue(time_, log_);
 
-  // 7. LateUpdate, rendering, immediate-mode labels.
+  // 7. LateUpdate, the 3D view, immediate-mode labels, then what is drawn over them.
   step("late");
   if (s) s->runLateUpdates();
   step("render");
   forEachService(&Service::render);
   step("gui");
   if (s) s->runGuis();
+  step("screen");
+  forEachService(&Service::renderScreen);
 
   // 8. Objects destroyed this frame go now; a load requested now waits for step 1.
   step("end");
@@ -97,7 +109,7 @@ void Runtime::applicationFocus(bool focused) {
 }
 
 void Runtime::applicationPause(bool paused) {
-  for (auto& svc : services_) svc->applicationPause(paused);
+  for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->applicationPause(paused);
   if (Scene* s = scenes_.activeScene()) s->forEachLive([&](Component& c) { c.onApplicationPause(paused); }, false);
 }
 
@@ -105,7 +117,7 @@ void Runtime::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   scenes_.unloadActive();
-  for (auto& svc : services_) svc->applicationQuit();
+  for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->applicationQuit();
 }
 
 }  // namespace engine::core

@@ -59,9 +59,11 @@ class Runtime {
     T& ref = *s;
     byType_[typeid(T)] = &ref;
     services_.push_back(std::move(s));
+    order(ref);
     return ref;
   }
-  const std::vector<std::unique_ptr<Service>>& services() const { return services_; }
+  // Every service in the order their hooks run (by phase, then making order).
+  const std::vector<Service*>& services() const { return ordered_; }
 
   // One frame of the game, DT seconds of unscaled time; the order is the frame of
   // the architecture guide, written down only here.
@@ -83,13 +85,15 @@ class Runtime {
     if (stepObserver_) stepObserver_(name);
   }
   void forEachService(void (Service::*hook)());
+  void order(Service& s);
 
   Time time_;
   Log log_;
   Random random_;
   Routines routines_;
   SceneManager scenes_;
-  std::vector<std::unique_ptr<Service>> services_;
+  std::vector<std::unique_ptr<Service>> services_;  // in making order, which they go in reverse of
+  std::vector<Service*> ordered_;
   std::unordered_map<std::type_index, Service*> byType_;
   std::function<void(const char*)> stepObserver_;
   bool quitRequested_ = false;

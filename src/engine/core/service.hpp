@@ -9,9 +9,18 @@ class Scene;
 class GameObject;
 class Component;
 
+// The order in which the services' hooks run within each step of the frame, stated
+// once here: devices first, then the UI they feed, the physics world, sound, the 3D
+// view, the screen-space pass over it, and everything else. Services of one phase
+// keep the order they were made in.
+enum class ServicePhase { Input, Ui, Physics, Audio, Render, Screen, Other };
+
 class Service {
  public:
   virtual ~Service() = default;
+
+  // Where this service's hooks run among the others'.
+  virtual ServicePhase phase() const { return ServicePhase::Other; }
 
   // Step 3: after FixedUpdate of every behaviour, once per fixed step.
   virtual void fixedStep(double /*dt*/) {}
@@ -20,8 +29,10 @@ class Service {
   // Step 4: poll devices, then dispatch pointer events to the UI.
   virtual void pollInput() {}
   virtual void dispatchUi() {}
-  // Step 7: after LateUpdate.
+  // Step 7: after LateUpdate, the 3D view.
   virtual void render() {}
+  // Step 7: after the behaviours' labels (OnGUI), what is drawn over the view.
+  virtual void renderScreen() {}
   // End of every frame, after rendering.
   virtual void endFrame() {}
 

@@ -14,7 +14,7 @@
 #include "engine/desktop/frame_capture.hpp"
 #include "engine/desktop/gl_renderer.hpp"
 #include "engine/desktop/overlay.hpp"
-#include "engine/desktop/screen_pass.hpp"
+#include "engine/desktop/screen_drawing.hpp"
 #include "engine/desktop/sdl_input.hpp"
 #include "engine/desktop/sdl_window.hpp"
 #include "engine/desktop/ui_painter.hpp"
@@ -52,7 +52,10 @@ DesktopLoop::DesktopLoop(core::Runtime& runtime, SdlWindow& window, const Window
   fonts_ = std::make_unique<FontLibrary>();
   painter_ = std::make_unique<UiPainter>();
   input_ = std::make_unique<InputBridge>();
-  screen_ = std::make_unique<ScreenPass>(*painter_, *fonts_, renderer_->cache());
+  screen_ = &runtime_.provide(std::make_unique<ScreenDrawing>(*painter_, *fonts_, renderer_->cache()));
+  screen_->overlay = [this](UiPainter& painter, int height) {
+    if (overlay_) drawOverlay(painter, *fonts_, stats_.lines(), height);
+  };
   auto& app = runtime_.service<services::AppServices>();
   app.setLauncher(std::make_unique<services::SpawnLauncher>());
   startSound();
@@ -68,7 +71,8 @@ void DesktopLoop::shutdown() {
   runtime_.setStepObserver({});
   runtime_.shutdown();
   if (renderer_) renderer_->release();
-  screen_.reset();
+  if (screen_) screen_->detach();
+  screen_ = nullptr;
   input_.reset();
   painter_.reset();
   fonts_.reset();
@@ -78,7 +82,7 @@ void DesktopLoop::shutdown() {
 void DesktopLoop::observeStep(const char* name) {
   const double now = nowSeconds();
   if (step_ == "fixed" || step_ == "physics-events") fixedMs_ += (now - stepStart_) * 1000;
-  if (step_ == "render") renderMs_ += (now - stepStart_) * 1000;
+  if (step_ == "render" || step_ == "screen") renderMs_ += (now - stepStart_) * 1000;
   step_ = name;
   stepStart_ = now;
 }
@@ -223,17 +227,10 @@ void DesktopLoop::frame(double dt) {
   fixedMs_ = renderMs_ = 0;
   runtime_.frame(dt);
   applyAppServices();
-  const double uiStart = nowSeconds();
-  painter_->begin(width, height);
-  screen_->drawUi();
-  screen_->drawLabels();
-  if (auto* ads = runtime_.findService<services::AdService>()) screen_->drawAdverts(*ads, width, height);
-  if (overlay_) drawOverlay(*painter_, *fonts_, stats_.lines(), height);
-  painter_->end();
   FrameSample sample;
   sample.frameMs = dt * 1000;
   sample.fixedMs = fixedMs_;
-  sample.renderMs = renderMs_ + (nowSeconds() - uiStart) * 1000;
+  sample.renderMs = renderMs_;
   sample.drawCalls = renderer_->lastFrame().drawCalls + painter_->drawCalls();
   sample.triangles = renderer_->lastFrame().triangles + static_cast<std::uint64_t>(painter_->quads()) * 2;
   stats_.add(sample);

@@ -22,7 +22,7 @@ class GlRenderer;
 class UiPainter;
 class FontLibrary;
 class InputBridge;
-class ScreenPass;
+class ScreenDrawing;
 
 class DesktopLoop {
  public:
@@ -58,7 +58,7 @@ class DesktopLoop {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<InputBridge> input_;
-  std::unique_ptr<ScreenPass> screen_;
+  ScreenDrawing* screen_ = nullptr;  // a service of the runtime
   FrameStatistics stats_;
   FrameTimeRecord record_;
   bool overlay_ = false;

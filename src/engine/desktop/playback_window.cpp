@@ -9,7 +9,7 @@
 #include "engine/desktop/font_atlas.hpp"
 #include "engine/desktop/frame_capture.hpp"
 #include "engine/desktop/gl_renderer.hpp"
-#include "engine/desktop/screen_pass.hpp"
+#include "engine/desktop/screen_drawing.hpp"
 #include "engine/desktop/sdl_window.hpp"
 #include "engine/desktop/ui_painter.hpp"
 #include "engine/services/ad_service.hpp"
@@ -33,7 +33,6 @@ int PlaybackWindow::open(const WindowOptions& requested, std::string& error) {
 
 void PlaybackWindow::close() {
   detach();
-  screen_.reset();
   if (painter_) painter_->release();
   painter_.reset();
   fonts_.reset();
@@ -45,13 +44,14 @@ void PlaybackWindow::attach(core::Runtime& rt) {
   auto renderer = std::make_unique<GlRenderer>();
   renderer_ = renderer.get();
   rt.provide<render::Renderer>(std::move(renderer));
-  screen_ = std::make_unique<ScreenPass>(*painter_, *fonts_, renderer_->cache());
+  screen_ = &rt.provide(std::make_unique<ScreenDrawing>(*painter_, *fonts_, renderer_->cache()));
   rt.log().info("window: OpenGL renderer " + window_->glRenderer() + ", playing scenario frames");
 }
 
 void PlaybackWindow::detach() {
   showPending();
-  screen_.reset();
+  if (screen_) screen_->detach();
+  screen_ = nullptr;
   // The runtime owns the renderer and may outlive the context; its GL objects go now.
   if (renderer_) renderer_->release();
   renderer_ = nullptr;
@@ -85,11 +85,6 @@ void PlaybackWindow::frame(core::Runtime& rt, double dt) {
   fitWindow(width, height);
   renderer_->setScreenSize(width, height);
   rt.frame(dt);
-  painter_->begin(width, height);
-  screen_->drawUi();
-  screen_->drawLabels();
-  if (auto* ads = rt.findService<services::AdService>()) screen_->drawAdverts(*ads, width, height);
-  painter_->end();
   pending_ = true;
   drawnWidth_ = width;
   drawnHeight_ = height;

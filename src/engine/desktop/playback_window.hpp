@@ -19,7 +19,7 @@ class SdlWindow;
 class GlRenderer;
 class UiPainter;
 class FontLibrary;
-class ScreenPass;
+class ScreenDrawing;
 
 class PlaybackWindow {
  public:
@@ -51,7 +51,7 @@ class PlaybackWindow {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<UiPainter> painter_;
-  std::unique_ptr<ScreenPass> screen_;
+  ScreenDrawing* screen_ = nullptr;  // a service of the attached run
   GlRenderer* renderer_ = nullptr;
   // The last frame waits in the back buffer until the next one starts, so a screenshot
   // reads exactly what was drawn.

@@ -148,7 +148,7 @@ void ScreenPass::drawText(const ui::Text& text) {
 void ScreenPass::drawLabels() {
   // Labels are placed from the top-left corner; the painter counts from the bottom-left.
   const float screenHeight = ui::screenSize().y;
-  for (const ui::gui::Label& l : ui::gui::labels())
+  for (const ui::gui::Label& l : ui::gui::framesLabels())
     drawString(painter_, fonts_, l.style.font, static_cast<float>(l.style.fontSize), l.text,
                {l.rect.x, screenHeight - l.rect.y - l.rect.height, l.rect.width, l.rect.height}, l.style.alignment,
                l.style.color);

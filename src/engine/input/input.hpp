@@ -45,6 +45,7 @@ struct PointerEventRecord {
 
 class Input : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Input; }
   // Feeding: called by a back end; takes effect at the next pollInput.
   void pointerDown(int id, core::Vec2 position);
   void pointerMove(int id, core::Vec2 position);

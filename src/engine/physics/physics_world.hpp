@@ -47,6 +47,7 @@ struct PhysicsStats {
 
 class PhysicsWorld : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Physics; }
   PhysicsWorld();
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;

@@ -43,6 +43,7 @@ inline constexpr std::string_view kDefaultMaterial = "Default";
 
 class MaterialLibrary : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Render; }
   // The run's shared material NAME. A name the catalogue lacks gets a white material
   // of that name and one warning in the log, so a content slip shows but never stops
   // the game.

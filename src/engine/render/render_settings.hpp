@@ -22,6 +22,7 @@ struct FogAndLight {
 
 class RenderSettings : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Render; }
   const FogAndLight& values() const { return values_; }
   void set(const FogAndLight& v) { values_ = v; }
 

@@ -15,6 +15,7 @@ class MeshRenderer;
 
 class RenderWorld : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Render; }
   std::vector<Camera*> cameras() const;  // by depth, then enabling order
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }

@@ -25,6 +25,7 @@ struct FrameStats {
 
 class Renderer : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Render; }
   // Figures of the last rendered frame.
   const FrameStats& lastFrame() const { return last_; }
 

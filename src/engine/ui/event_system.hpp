@@ -29,6 +29,7 @@ class Graphic;
 
 class EventSystem : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Ui; }
   // Pixels a pointer moves from its press before a drag begins.
   float dragThreshold = 8;
 

@@ -14,6 +14,8 @@ void label(const Rect& rect, std::string_view text, const LabelStyle& style) {
 
 const std::vector<Label>& labels() { return store().shown(); }
 
+const std::vector<Label>& framesLabels() { return store().current(); }
+
 const Label* findLabel(std::string_view text) {
   for (const Label& l : labels())
     if (l.text == text) return &l;

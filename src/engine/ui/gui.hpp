@@ -31,14 +31,18 @@ struct Label {
 void label(const Rect& rect, std::string_view text, const LabelStyle& style = {});
 // The labels drawn in the last finished frame.
 const std::vector<Label>& labels();
+// The labels of the frame in progress, for the screen pass that draws them.
+const std::vector<Label>& framesLabels();
 bool labelShown(std::string_view text);
 // The first label of the last finished frame with that text, or null.
 const Label* findLabel(std::string_view text);
 
 class LabelStore : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Ui; }
   void add(Label l) { current_.push_back(std::move(l)); }
   const std::vector<Label>& shown() const { return shown_; }
+  const std::vector<Label>& current() const { return current_; }
   void endFrame() override;
   void sceneUnloading(core::Scene&) override;
 

@@ -12,6 +12,7 @@ inline constexpr core::Vec2 kDefaultScreenSize{1280, 720};
 
 class Screen : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Ui; }
   core::Vec2 size = kDefaultScreenSize;
 };
 

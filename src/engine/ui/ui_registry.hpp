@@ -19,6 +19,7 @@ class RectTransform;
 
 class UiRegistry : public core::Service {
  public:
+  core::ServicePhase phase() const override { return core::ServicePhase::Ui; }
   // Each list in scene-file order.
   const std::vector<Canvas*>& canvases() const { return canvases_; }
   const std::vector<RectTransform*>& rects() const { return rects_; }

@@ -25,6 +25,7 @@ DriveActions mappedActions(const engine::input::Input& in);
 
 class DriverInput : public engine::core::Service {
  public:
+  engine::core::ServicePhase phase() const override { return engine::core::ServicePhase::Input; }
   // A scenario's `drive`: these actions until released.
   void hold(const DriveActions& actions) { held_ = actions; }
   void release() { held_.reset(); }

@@ -91,6 +91,7 @@ struct TracedService : Service {
   void pollInput() override { g_trace->add("svc:pollInput"); }
   void dispatchUi() override { g_trace->add("svc:dispatchUi"); }
   void render() override { g_trace->add("svc:render"); }
+  void renderScreen() override { g_trace->add("svc:renderScreen"); }
   void endFrame() override { g_trace->add("svc:endFrame"); }
   void sceneUnloading(Scene& s) override { g_trace->add("svc:unloading " + s.name()); }
   void sceneLoaded(Scene& s) override { g_trace->add("svc:loaded " + s.name()); }
@@ -107,7 +108,7 @@ std::unique_ptr<Scene> tracedScene(const std::string& name) {
 // The eight steps of the frame, in order: 1 pending load (old scene disabled and
 // destroyed, new one awoken and enabled), 2 Start, 3 fixed steps (FixedUpdate, the
 // physics step, its events), 4 input then UI, 5 Update, 6 routines, 7 LateUpdate,
-// rendering and labels, 8 end of frame.
+// the 3D view, labels and the screen drawn over them (the window's UI), 8 end of frame.
 TEST(FrameOrder, OneFrameFollowsTheEightStepsAsWrittenDown) {
   Trace trace;
   g_trace = &trace;
@@ -149,7 +150,9 @@ TEST(FrameOrder, OneFrameFollowsTheEightStepsAsWrittenDown) {
                                                      "step:render",
                                                      "svc:render",
                                                      "step:gui",
-                                                     "two:gui",  // 7
+                                                     "two:gui",
+                                                     "step:screen",
+                                                     "svc:renderScreen",  // 7
                                                      "step:end",
                                                      "svc:endFrame"}));  // 8
     trace.calls.clear();
@@ -181,6 +184,46 @@ TEST(FrameOrder, FixedStepsFollowScaledTimeAndNoneRunAtTimeScaleZero) {
     EXPECT_EQ(fixedSteps(0.08), 2);
     rt.time().setTimeScale(1);
     EXPECT_EQ(fixedSteps(10.0), Time::kMaxCatchUpSteps);
+  }
+  g_trace = nullptr;
+}
+
+namespace {
+
+// A service of a stated phase that records its name at every hook it shares with others.
+struct PhasedService : Service {
+  std::string name;
+  ServicePhase at;
+  PhasedService(std::string n, ServicePhase p) : name(std::move(n)), at(p) {}
+  ServicePhase phase() const override { return at; }
+  void pollInput() override { g_trace->add(name + ":pollInput"); }
+  void render() override { g_trace->add(name + ":render"); }
+  void endFrame() override { g_trace->add(name + ":endFrame"); }
+};
+
+}  // namespace
+
+TEST(FrameOrder, ServiceHooksRunInTheStatedPhaseOrderWhateverTheOrderOfMaking) {
+  Trace trace;
+  g_trace = &trace;
+  {
+    Runtime rt;
+    struct Other : PhasedService {
+      Other() : PhasedService("other", ServicePhase::Other) {}
+    };
+    struct Render : PhasedService {
+      Render() : PhasedService("render", ServicePhase::Render) {}
+    };
+    struct Input : PhasedService {
+      Input() : PhasedService("input", ServicePhase::Input) {}
+    };
+    rt.service<Other>();
+    rt.service<Render>();
+    rt.service<Input>();
+    rt.frame(0.02);
+    EXPECT_EQ(trace.calls, (std::vector<std::string>{"input:pollInput", "render:pollInput", "other:pollInput",
+                                                     "input:render", "render:render", "other:render", "input:endFrame",
+                                                     "render:endFrame", "other:endFrame"}));
   }
   g_trace = nullptr;
 }
