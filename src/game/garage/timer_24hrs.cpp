@@ -5,6 +5,7 @@
 #include "game/garage/date_time_extension.hpp"
 #include "game/platform/device.hpp"
 #include "game/platform/platform.hpp"
+#include "game/state/counters.hpp"
 
 namespace game::garage {
 
@@ -70,7 +71,7 @@ void Timer24hrs::update() {
 void Timer24hrs::ClaimReward() {
   p::setInt("once", 0);
   p::setFloat("Rewards", 0);
-  if (dayEntry(rewards) >= 0) p::setInt("TotalCash", p::getInt("TotalCash") + kReward);
+  if (dayEntry(rewards) >= 0) p::setInt("TotalCash", game::state::saturatingAdd(p::getInt("TotalCash"), kReward));
   if (highscoretext) highscoretext->text = std::to_string(p::getInt("TotalCash"));
   DateTimeExtension::SaveDate(p::now().addMinutes(1440), "SavedDate");
   stopAllRoutines();

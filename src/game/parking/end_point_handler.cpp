@@ -3,6 +3,7 @@
 #include "engine/core/reflection.hpp"
 #include "game/menus/level_selection.hpp"
 #include "game/platform/platform.hpp"
+#include "game/state/counters.hpp"
 #include "game/transport/level_controller.hpp"
 
 namespace game::parking {
@@ -17,7 +18,7 @@ void player::onTriggerEnter(GameObject& other) {
     other.setActive(false);
     uiButtons::completFlag = true;
     p::setInt("CurrentLevels", game::menus::LevelSelection::LevelNo);
-    p::setInt("TotalCash", p::getInt("TotalCash") + kReward);
+    p::setInt("TotalCash", game::state::saturatingAdd(p::getInt("TotalCash"), kReward));
   } else if (other.tag == "damag") {
     uiButtons::failFlag = true;
   }

@@ -6,6 +6,7 @@
 #include "engine/core/statics.hpp"
 #include "game/menus/level_sel_parking.hpp"
 #include "game/platform/platform.hpp"
+#include "game/state/counters.hpp"
 
 namespace game::parking {
 
@@ -72,7 +73,7 @@ void uiButtonsParking::update() {
 
 void uiButtonsParking::complDia() {
   setActive(advertisementpannel, true);
-  p::setInt(p::key("LevelParking", LevelSelParking::LevelNo1 - 1), 1);
+  p::setInt(p::key("LevelParking", game::state::lowered(LevelSelParking::LevelNo1)), 1);
   startRoutine(DelayC());
 }
 
@@ -80,7 +81,7 @@ Routine uiButtonsParking::DelayC() {
   co_await engine::core::seconds(1);
   setActive(advertisementpannel, false);
   setActive(compDia, true);
-  p::setInt("TotalCash", p::getInt("TotalCash") + kReward);
+  p::setInt("TotalCash", game::state::saturatingAdd(p::getInt("TotalCash"), kReward));
   p::showInterstitial();
   p::showBanner(Corner::BottomLeft);
 }
@@ -131,7 +132,7 @@ void uiButtonsParking::restart() {
 void uiButtonsParking::next() {
   playClick();
   p::setTimeScale(1);
-  ++LevelSelParking::LevelNo1;
+  LevelSelParking::LevelNo1 = game::state::raised(LevelSelParking::LevelNo1);
   p::setInt("CurrentLevelsP", LevelSelParking::LevelNo1);
   clearFlags();
   setActive(loading, true);

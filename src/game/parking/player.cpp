@@ -9,6 +9,7 @@
 #include "engine/ui/slider.hpp"
 #include "game/parking/level_controller.hpp"
 #include "game/platform/platform.hpp"
+#include "game/state/counters.hpp"
 
 namespace game::parking {
 
@@ -49,7 +50,7 @@ void Player::hit() {
     freeze();
     uiButtonsParking::failFlag = true;
   }
-  --Cont;
+  Cont = game::state::lowered(Cont);
 }
 
 void Player::markerReached(const char* tag, GameObject* reached, GameObject* unreached) {
@@ -71,7 +72,8 @@ void Player::onTriggerEnter(GameObject& other) {
   } else if (tag == "park") {
     freeze();
     int opened = p::getInt("LevelOpensP");
-    if (opened < p::getInt("CurrentLevelsP") + 1) p::setInt("LevelOpensP", opened + 1);
+    if (opened < game::state::raised(p::getInt("CurrentLevelsP")))
+      p::setInt("LevelOpensP", game::state::raised(opened));
   } else if (isObstacle(tag)) {
     playHitSound();
     hit();

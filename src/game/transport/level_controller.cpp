@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/menus/level_selection.hpp"
 #include "game/platform/platform.hpp"
+#include "game/state/counters.hpp"
 
 namespace game::transport {
 
@@ -73,7 +74,7 @@ Routine uiButtons::DelayC() {
   co_await engine::core::seconds(2);
   setActive(advertisementpannel, false);
   showResultBanners();
-  if (nextButton) nextButton->setActive(levelHasContent(game::menus::LevelSelection::LevelNo + 1));
+  if (nextButton) nextButton->setActive(levelHasContent(game::state::raised(game::menus::LevelSelection::LevelNo)));
   setActive(compDia, true);
 }
 
@@ -133,7 +134,7 @@ void uiButtons::restart() {
 void uiButtons::next() {
   playClick();
   p::setTimeScale(1);
-  ++game::menus::LevelSelection::LevelNo;
+  game::menus::LevelSelection::LevelNo = game::state::raised(game::menus::LevelSelection::LevelNo);
   p::setInt("CurrentLevels", game::menus::LevelSelection::LevelNo);
   clearFlags();
   setActive(advertisementpannel, true);

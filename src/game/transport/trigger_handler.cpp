@@ -6,6 +6,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/platform/platform.hpp"
+#include "game/state/counters.hpp"
 #include "game/transport/guidance.hpp"
 #include "game/transport/level_controller.hpp"
 
@@ -44,7 +45,7 @@ void TriggerHandler::hit() {
     if (!uiButtons::failFlag) uiButtons::failReason = "Three hits";
     uiButtons::failFlag = true;
   }
-  --cont();
+  cont() = game::state::lowered(cont());
 }
 
 void TriggerHandler::onCollisionEnter(const engine::core::Collision& collision) {
@@ -78,7 +79,7 @@ void TriggerHandler::onTriggerEnter(GameObject& other) {
     freeze(true);
     p::setListenerVolume(0);
     int opened = p::getInt("LevelOpens");
-    if (opened < p::getInt("CurrentLevels") + 1) p::setInt("LevelOpens", opened + 1);
+    if (opened < game::state::raised(p::getInt("CurrentLevels"))) p::setInt("LevelOpens", game::state::raised(opened));
     uiButtons::completFlag = true;
   }
   if (tag == "pick") {
