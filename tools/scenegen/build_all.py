@@ -18,6 +18,8 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 GENERATED = {
     "content/scenes/gameScene.json": ("gen_transport.py", "content/levels/transport.json"),
     "content/scenes/gameParking.json": ("gen_parking.py", "content/levels/parking.json"),
+    "content/scenes/routeMenu.json": ("gen_route_menu.py", "content/menus/route_menu.json"),
+    "content/scenes/routeGarage.json": ("gen_route_garage.py", "content/menus/route_garage.json"),
 }
 
 

@@ -24,6 +24,11 @@ const engine::input::InputMap& inputMap() {
       {std::string(action::kResume), {Key::R}, {}, {GamepadButton::Start}, std::nullopt},
       {std::string(action::kGo), {Key::Enter}, {}, {GamepadButton::A}, std::nullopt},
       {std::string(action::kBack), {Key::Escape}, {}, {GamepadButton::Back}, std::nullopt},
+      {std::string(action::kPrevious), {Key::Left, Key::A}, {}, {GamepadButton::DpadLeft}, std::nullopt},
+      {std::string(action::kNext), {Key::Right, Key::D}, {}, {GamepadButton::DpadRight}, std::nullopt},
+      {std::string(action::kBuy), {Key::B}, {}, {GamepadButton::Y}, std::nullopt},
+      {std::string(action::kSearch), {Key::S}, {}, {GamepadButton::X}, std::nullopt},
+      {std::string(action::kRace), {Key::R}, {}, {GamepadButton::Start}, std::nullopt},
   });
   return map;
 }
@@ -41,6 +46,11 @@ const std::vector<ActionHelp>& actionHelp() {
       {action::kResume, "Resume", "Resume button"},
       {action::kGo, "Drive on after a stop, Next level", "Go / Next buttons"},
       {action::kBack, "Back (menus)", "back button"},
+      {action::kPrevious, "Previous bus (garage)", "left arrow"},
+      {action::kNext, "Next bus (garage)", "right arrow"},
+      {action::kBuy, "Buy the bus on view (garage)", "price button"},
+      {action::kSearch, "Search a rival (route menu)", "Search button"},
+      {action::kRace, "Race the rival (route menu)", "Race button"},
   };
   return help;
 }

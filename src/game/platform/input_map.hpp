@@ -24,6 +24,11 @@ inline constexpr std::string_view kPause = "Pause";
 inline constexpr std::string_view kResume = "Resume";
 inline constexpr std::string_view kGo = "Go";
 inline constexpr std::string_view kBack = "Back";
+inline constexpr std::string_view kPrevious = "Previous";
+inline constexpr std::string_view kNext = "Next";
+inline constexpr std::string_view kBuy = "Buy";
+inline constexpr std::string_view kSearch = "Search";
+inline constexpr std::string_view kRace = "Race";
 }  // namespace action
 
 const engine::input::InputMap& inputMap();

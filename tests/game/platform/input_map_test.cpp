@@ -91,6 +91,16 @@ TEST(InputMap, HudKeyBadgesNameTheMapsKeys) {
   EXPECT_EQ(actions, (std::set<std::string>{"Camera", "Go", "Handbrake", "Horn", "Pause", "Resume"}));
 }
 
+TEST(InputMap, RouteMenuAndGarageKeyBadgesNameTheMapsKeys) {
+  for (const char* file : {"content/scenes/routeMenu.json", "content/scenes/routeGarage.json"}) {
+    auto scene = nlohmann::json::parse(readSource(file));
+    std::vector<std::pair<std::string, std::string>> hints;
+    for (const auto& o : scene["objects"]) collectHints(o, hints);
+    EXPECT_FALSE(hints.empty()) << file;
+    for (const auto& [action, hint] : hints) EXPECT_EQ(hint, game::platform::keyHint(action)) << file << ": " << action;
+  }
+}
+
 class InstalledMap : public ::testing::Test {
  protected:
   void SetUp() override {

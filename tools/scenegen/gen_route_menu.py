@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Builds the route mode's menu "routeMenu" from content/menus/route_menu.json.
+
+Usage: gen_route_menu.py MENU.json OUT.json
+
+The menu is eight panels switched by MainMenu.ButtonFunction (main, play, mode choice
+with the matchmaking panel, levels, the settings' controls and sound pages, settings,
+exit confirmation); the level buttons call MainMenu.LevelFunction with their level
+index and sit under their lock overlays, so a locked level takes no press.
+"""
+
+import sys
+
+from scene_ir import Call, Obj, Ref, emit
+import menu_kit
+from hud import BLUE, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text
+
+BACKDROP = [0.1, 0.16, 0.26, 1.0]
+CARD = [0.08, 0.1, 0.14, 0.9]
+PANEL_NAMES = ["MainPanel", "PlayPanel", "ModePanel", "LevelPanel", "ControlsPage", "SoundPage", "SettingsPanel",
+               "ExitPanel"]
+
+
+class MenuError(Exception):
+    pass
+
+
+def hex_colour(h):
+    h = h.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255.0, 4) for i in (0, 2, 4)] + [1.0]
+
+
+class MenuBuilder:
+    def __init__(self, desc):
+        self.desc = desc
+        self.check()
+
+    def check(self):
+        d = self.desc
+        if d["levels"] < 1 or d["locks"] < 0 or d["locks"] > d["levels"] - 1:
+            raise MenuError(f"locks: {d['locks']} locks need {d['locks'] + 1} levels or more, got {d['levels']}")
+        if d["locks"] != 14:
+            raise MenuError(f"locks: the menu unlocks with \"l1\" ... \"l14\", so there are 14 locks, got {d['locks']}")
+        if len(d["opponents"]) != 8:
+            raise MenuError(f"opponents: matchmaking runs eight portraits, got {len(d['opponents'])}")
+        if [s[0] for s in d["steering"]] != ["steering", "gyro", "buttons"]:
+            raise MenuError("steering: the choices are \"steering\", \"gyro\" and \"buttons\", in that order")
+
+    def build(self):
+        menu = Obj("RouteMenu")
+        camera = Obj("MenuCamera", pos=(0, 2, -10))
+        camera.comp("Camera", clear="color", clearColor=BACKDROP)
+        camera.comp("AudioListener")
+        canvas = menu_kit.canvas()
+        self.menu = menu
+        self.canvas = canvas
+        back = element(canvas, "Backdrop", "centre", (0, 0), (0, 0), stretch=True)
+        image(back, sprite="ui_panel", color=BACKDROP, hit=False)
+
+        panels = [self.panel(canvas, name) for name in PANEL_NAMES[:4]]
+        settings = self.panel(canvas, "SettingsPanel")
+        image(element(settings, "Card", "centre", (0, -60), (820, 420)), color=CARD, hit=False)
+        controls = element(settings, "ControlsPage", "centre", (0, -60), (780, 300))
+        sound = element(settings, "SoundPage", "centre", (0, -60), (780, 300), active=False)
+        panels += [controls, sound, settings, self.panel(canvas, "ExitPanel")]
+        self.main_panel(panels[0])
+        self.play_panel(panels[1])
+        self.mode_panel(panels[2])
+        locks = self.level_panel(panels[3])
+        self.settings_panel(panels[6], panels[4], panels[5])
+        self.exit_panel(panels[7])
+        menu.comp("MainMenu", levellock=[Ref(lock) for lock in locks], Panels=[Ref(p) for p in panels])
+        return emit([menu, camera, canvas])
+
+    def panel(self, canvas, name):
+        return element(canvas, name, "centre", (0, 0), (0, 0), stretch=True, active=(name == PANEL_NAMES[0]))
+
+    def dispatch(self, parent, name, label, pos, size=(320, 78), colour=BLUE, action=None, anchor="centre"):
+        return button(parent, name, anchor, pos, size, "ui_button", colour,
+                      on_click=[Call(self.menu, "MainMenu.ButtonFunction", name)], label=label, action=action)
+
+    def title(self, parent, value):
+        text(parent, "Title", value, anchor="top", pos=(0, -70), box=(900, 80), font_size=48, color=YELLOW)
+
+    def main_panel(self, p):
+        self.title(p, self.desc["title"])
+        self.dispatch(p, "Play", "Play", (0, 150), colour=GREEN, action="Go")
+        self.dispatch(p, "garage", "Garage", (0, 60))
+        self.dispatch(p, "Settings", "Settings", (0, -30))
+        self.dispatch(p, "AD", "More games", (0, -120))
+        self.dispatch(p, "Exit", "Exit", (0, -210), colour=RED, action="Back")
+        hub = button(p, "Hub", "top-left", (110, -60), (180, 70), "ui_button", BLUE, label="Hub")
+        hub.comp("SceneSwitch")
+        menu_kit.on_click(hub, [Call(hub, "SceneSwitch.loadIndex", 0)])
+
+    def play_panel(self, p):
+        self.title(p, "Play")
+        self.dispatch(p, "playerSelection", "Choose a mode", (0, 60), colour=GREEN, action="Go")
+        self.dispatch(p, "garage", "Garage", (0, -30))
+        self.dispatch(p, "PlayerBack", "Back", (0, -120), action="Back")
+
+    def mode_panel(self, p):
+        self.title(p, "Choose a mode")
+        single = element(p, "SinglePlayer", "centre", (-330, -10), (460, 440))
+        image(single, color=CARD)
+        text(single, "Caption", "Single player", anchor="top", pos=(0, -50), box=(440, 60), font_size=34)
+        text(single, "Hint", "Drive the routes one by one", anchor="top", pos=(0, -110), box=(440, 50),
+             font_size=22)
+        self.dispatch(single, "busparking", "Levels", (0, -30), colour=GREEN, action="Go")
+
+        race = element(p, "Matchmaking", "centre", (250, -10), (620, 440))
+        image(race, color=CARD)
+        text(race, "Caption", "Race a rival", anchor="top", pos=(0, -50), box=(600, 60), font_size=34)
+        you = element(race, "You", "centre", (-170, 40), (260, 200))
+        text(you, "Caption", "You", anchor="top", pos=(0, -20), box=(260, 40), font_size=24, color=YELLOW)
+        avatar = element(you, "Avatar", "centre", (0, 10), (100, 100))
+        image(avatar, sprite="ui_circle", color=WHITE, sliced=False, hit=False)
+        image(element(avatar, "Icon", "centre", (0, 0), (70, 70)), sprite="icon_steering_wheel", color=INK,
+              sliced=False, hit=False)
+        player_name = text(you, "PlayerName", "", anchor="bottom", pos=(0, 20), box=(260, 40), font_size=22)
+        text(race, "Versus", "VS", pos=(0, 50), box=(80, 60), font_size=36, color=YELLOW)
+        rival = element(race, "Rival", "centre", (170, 40), (260, 200))
+        text(rival, "Caption", "Rival", anchor="top", pos=(0, -20), box=(260, 40), font_size=24, color=YELLOW)
+        slot = element(rival, "Slot", "centre", (0, 10), (100, 100))
+        image(slot, sprite="ui_circle", color=[1, 1, 1, 0.35], sliced=False, hit=False)
+        text(slot, "Unknown", "?", box=(100, 100), font_size=48)
+        portraits = []
+        for k, (initial, colour) in enumerate(self.desc["opponents"]):
+            o = element(rival, f"Portrait{k}", "centre", (0, 10), (100, 100), active=False)
+            image(o, sprite="ui_circle", color=hex_colour(colour), sliced=False, hit=False)
+            text(o, "Initial", initial, box=(100, 100), font_size=48)
+            portraits.append(o)
+        ai_name = text(rival, "AiName", "", anchor="bottom", pos=(0, 20), box=(260, 40), font_size=22)
+        race.comp("OnlinePlayerSelection", AiPlayers=[Ref(o) for o in portraits], PlayerName=Ref(player_name),
+                  AiName=Ref(ai_name))
+        button(race, "Search", "bottom", (-150, 70), (240, 78), "ui_button", BLUE, label="Search", action="Search",
+               on_click=[Call(race, "OnlinePlayerSelection.SelectRandomAi")])
+        self.dispatch(race, "Multiplayer", "Race", (150, 70), size=(240, 78), colour=GREEN, action="Race", anchor="bottom")
+        self.dispatch(p, "ModeBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
+
+    def level_panel(self, p):
+        self.title(p, "Choose a level")
+        d = self.desc
+        cols = d["columns"]
+        rows = (d["levels"] + cols - 1) // cols
+        size, gap = 120, 24
+        grid = element(p, "Levels", "centre", (0, -10), (cols * (size + gap), rows * (size + gap)))
+        buttons, locks = [], []
+        for n in range(d["levels"]):
+            x = (n % cols - (cols - 1) / 2) * (size + gap)
+            y = ((rows - 1) / 2 - n // cols) * (size + gap)
+            b = button(grid, f"Level{n}", "centre", (x, y), (size, size), "ui_button", BLUE,
+                       on_click=[Call(self.menu, "MainMenu.LevelFunction", n)], label=str(n + 1))
+            buttons.append(b)
+        # After every button, so each lock is drawn over its button and takes its press.
+        for n in range(1, d["locks"] + 1):
+            x = (n % cols - (cols - 1) / 2) * (size + gap)
+            y = ((rows - 1) / 2 - n // cols) * (size + gap)
+            lock = element(grid, f"Lock{n}", "centre", (x, y), (size, size))
+            image(lock, sprite="ui_button", color=[0.05, 0.06, 0.09, 0.82])
+            icon = element(lock, "Icon", "centre", (0, 0), (size * 0.55, size * 0.55))
+            image(icon, sprite="icon_lock", sliced=False, hit=False)
+            locks.append(lock)
+        grid.comp("LevelLockImages", levels=[Ref(b) for b in buttons])
+        self.dispatch(p, "LevelBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
+        return locks
+
+    def settings_panel(self, p, controls, sound):
+        self.title(p, "Settings")
+        self.dispatch(p, "controlbtn", "Controls", (-170, 200), size=(300, 70))
+        self.dispatch(p, "Sound", "Sound", (170, 200), size=(300, 70))
+        text(controls, "Hint", "How do you steer in the route levels?", anchor="top", pos=(0, -20),
+             box=(740, 50), font_size=26)
+        for k, (name, label, icon) in enumerate(self.desc["steering"]):
+            b = self.dispatch(controls, name, None, ((k - 1) * 250, -30), size=(230, 170), colour=WHITE)
+            ic = element(b, "Icon", "top", (0, -60), (90, 90))
+            image(ic, sprite=icon, color=INK, sliced=False, hit=False)
+            text(b, "Label", label, anchor="bottom", pos=(0, 28), box=(230, 40), font_size=22, color=INK)
+        text(sound, "Hint", "Sound", anchor="top", pos=(0, -20), box=(740, 50), font_size=26)
+        self.sound_page(sound)
+        self.dispatch(p, "settingBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
+
+    def sound_page(self, page):
+        text(page, "Note", "Sound and music are switched in the main menu's settings.", pos=(0, -20),
+             box=(740, 60), font_size=24)
+
+    def exit_panel(self, p):
+        card = element(p, "Card", "centre", (0, 0), (620, 320))
+        image(card, color=CARD)
+        text(card, "Question", "Quit the game?", anchor="top", pos=(0, -80), box=(600, 70), font_size=40)
+        self.dispatch(card, "yes", "Yes", (-140, 70), size=(220, 78), colour=RED, action="Go", anchor="bottom")
+        self.dispatch(card, "no", "No", (140, 70), size=(220, 78), colour=GREEN, action="Back", anchor="bottom")
+
+
+if __name__ == "__main__":
+    sys.exit(menu_kit.main(sys.argv, "gen_route_menu.py", lambda d: MenuBuilder(d).build(), MenuError, "menu"))
