@@ -148,12 +148,19 @@ class LevelBuilder:
                     b.comp("MeshRenderer", mesh=f"building_{storeys}_{variant}", material="art_world")
                     b.comp("BoxCollider", size=v3(12, storeys * 3.2, 12), center=v3(0, storeys * 1.6, 0))
                     count += 1
-                elif seed % 2 == 0 and not (side > 0 and self.at_stop_or_bay(s)):
+                elif seed % 2 == 0 and not (side > 0 and self.at_stop_or_bay(s)) and not self.by_corner(s):
                     p = r.point(s, side * (PAVEMENT_EDGE + 3.0))
-                    parent.add(Obj(f"Tree{count}", pos=at(p))).comp(
-                        "MeshRenderer", mesh=("tree_round", "tree_pine")[seed % 4 // 2], material="art_world")
+                    tree = parent.add(Obj(f"Tree{count}", pos=at(p)))
+                    tree.comp("MeshRenderer", mesh=("tree_round", "tree_pine")[seed % 4 // 2], material="art_world")
+                    # Trunk and crown are solid: a bus stops at a tree, and the camera keeps out of it.
+                    tree.comp("BoxCollider", size=v3(2.2, 6.0, 2.2), center=v3(0, 3.0, 0))
                     count += 1
                 s += 16.0
+
+    def by_corner(self, s):
+        """Whether distance s is by a corner, where a turning bus sweeps over the pavement
+        and a solid tree would stop it."""
+        return any(abs(s - c) < 25 for c in self.route.corner_distances())
 
     def at_stop_or_bay(self, s):
         """Whether distance s is by a stop or the bay, where the right-hand pavement stays
@@ -448,7 +455,9 @@ class SceneBuilder:
 
         chase = self.cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
         chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
-        chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8)
+        # Views: chase, close chase, the driver's cabin (at each bus's "DriverSeat"), overhead.
+        chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8,
+                   views=[[8.5, 4.2, 2.0], [-4.0, 2.4, 2.0], [4.0, 32.0, 0.0]])
         chase.comp("AudioListener")
         self.chase_camera = chase
         cameras = self.cameras
@@ -508,6 +517,8 @@ class SceneBuilder:
             body.add(Obj("Trim")).comp("MeshRenderer", mesh=bus["body"] + "_trim", material="art_vehicle")
         else:
             body.comp("MeshRenderer", mesh=bus["body"], material="art_vehicle")
+        # Where the cabin view sees from: the driver's eyes, behind the windscreen.
+        o.add(Obj("DriverSeat", pos=(-w * 0.22, h * 0.72 - CHASSIS_Y, ln / 2 - 1.1)))
         self.handler_of[o] = bus["handler"]
         return o
 

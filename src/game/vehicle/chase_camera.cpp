@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/gameobject.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 
 namespace game::vehicle {
@@ -13,8 +15,8 @@ using engine::core::Vec3;
 
 namespace {
 
-// Pulled in, the camera stays at least this far from the vehicle's pivot.
-constexpr float kNearest = 1.5f;
+// Metres kept above the vehicle's roof when the camera rises over it.
+constexpr float kOverRoof = 1.2f;
 
 float headingOf(Vec3 forward) { return std::atan2(forward.x, forward.z); }
 
@@ -22,6 +24,22 @@ float wrapAngle(float a) {
   while (a > engine::core::kPi) a -= 2 * engine::core::kPi;
   while (a < -engine::core::kPi) a += 2 * engine::core::kPi;
   return a;
+}
+
+// The vehicle's half length and its roof above its origin, from its box collider.
+struct Bulk {
+  float halfLength = 2;
+  float roof = 2;
+};
+
+Bulk bulkOf(const engine::core::GameObject& t) {
+  Bulk b;
+  if (auto* box = t.getComponent<engine::physics::BoxCollider>()) {
+    b.halfLength = box->center().z + box->size().z / 2;
+    b.halfLength = std::max(b.halfLength, box->size().z / 2 - box->center().z);
+    b.roof = box->center().y + box->size().y / 2;
+  }
+  return b;
 }
 
 }  // namespace
@@ -36,35 +54,78 @@ Vec3 ChaseCamera::viewValues() const {
   return views[static_cast<size_t>(view_ - 1)];
 }
 
-void ChaseCamera::nextView() { view_ = (view_ + 1) % (static_cast<int>(views.size()) + 1); }
-
-Vec3 ChaseCamera::pivot(const engine::core::GameObject& t) const {
-  return t.transform().position() + Vec3{0, viewValues().z, 0};
+void ChaseCamera::nextView() {
+  view_ = (view_ + 1) % (static_cast<int>(views.size()) + 1);
+  if (const engine::core::GameObject* t = followed()) {
+    placedFor_ = t;
+    heading_ = headingOf(t->transform().forward());
+    reach_ = 1;
+    place(*t, 1, 1, 0);
+  }
 }
 
-Vec3 ChaseCamera::clear(const engine::core::GameObject& t, Vec3 from, Vec3 to) const {
-  Vec3 ray = to - from;
-  float len = ray.length();
-  if (len < 1e-3f) return to;
+float ChaseCamera::clearShare(const engine::core::GameObject& t, Vec3 pivot, Vec3 want) const {
+  Vec3 way = want - pivot;
+  float len = way.length();
+  if (len < 1e-3f) return 1;
   engine::physics::RaycastHit hit;
   engine::physics::QueryFilter filter;
   filter.ignore = &t;
-  if (!engine::physics::world().raycast(from, ray, len + clearance, &hit, filter)) return to;
-  float keep = std::clamp(hit.distance - clearance, std::min(kNearest, len), len);
-  return from + ray * (keep / len);
+  if (!engine::physics::world().sphereCast(pivot, clearance, way, len, &hit, filter)) return 1;
+  return std::clamp(hit.distance / len, 0.0f, 1.0f);
 }
 
-void ChaseCamera::place(const engine::core::GameObject& t, float blend, float turnBlend) {
+// Pulled in by a share S of the way, the camera also rises, so that wherever it
+// stands over the vehicle's length it is above the roof, never in the body.
+void ChaseCamera::place(const engine::core::GameObject& t, float blend, float turnBlend, float dt) {
+  if (cabinView()) {
+    placeInCabin(t);
+    return;
+  }
   Vec3 v = viewValues();
   float want = headingOf(t.transform().forward());
   heading_ = wrapAngle(heading_ + wrapAngle(want - heading_) * turnBlend);
   Vec3 back{std::sin(heading_), 0, std::cos(heading_)};
-  Vec3 desired = t.transform().position() - back * v.x + Vec3{0, v.y, 0};
-  position_ = lerp(position_, desired, blend);
-  Vec3 p = pivot(t);
-  Vec3 seen = clear(t, p, position_);
-  transform().setPosition(seen);
-  transform().lookAt(p);
+  offset_ = lerp(offset_, Vec3{0, v.y, 0} - back * v.x, blend);
+  const Vec3 origin = t.transform().position();
+  const Vec3 pivot = origin + Vec3{0, v.z, 0};
+  const Bulk bulk = bulkOf(t);
+  const float behind = std::sqrt(offset_.x * offset_.x + offset_.z * offset_.z);
+
+  // Candidates from the full way out towards a point straight over the roof; the
+  // first whose line from the pivot is clear wins.
+  auto at = [&](float share) {
+    Vec3 flat{offset_.x * share, 0, offset_.z * share};
+    float h = offset_.y;
+    if (behind * share < bulk.halfLength + clearance) h = std::max(h, bulk.roof + kOverRoof);
+    return origin + flat + Vec3{0, h, 0};
+  };
+  // The last candidate stays a little behind, so the camera never looks straight down.
+  constexpr int kSteps = 8;
+  constexpr float kNearestShare = 0.1f;
+  float share = kNearestShare;
+  for (int i = 0; i <= kSteps; ++i) {
+    float s = 1 - (1 - kNearestShare) * static_cast<float>(i) / kSteps;
+    float free = clearShare(t, pivot, at(s));
+    if (free >= 1) {
+      share = s;
+      break;
+    }
+    share = std::max(kNearestShare, std::min(s, free));
+  }
+  // In at once, back out gently.
+  reach_ = share < reach_ ? share : std::min(share, reach_ + easeOut * dt);
+  transform().setPosition(at(reach_));
+  transform().lookAt(pivot);
+}
+
+void ChaseCamera::placeInCabin(const engine::core::GameObject& t) {
+  Vec3 v = viewValues();
+  Vec3 fwd = t.transform().forward();
+  Vec3 seat = t.transform().position() + fwd * -v.x + Vec3{0, v.y, 0};
+  if (const engine::core::GameObject* s = t.findChild("DriverSeat")) seat = s->transform().position();
+  transform().setPosition(seat);
+  transform().lookAt(seat + fwd * 20 + Vec3{0, v.z - v.y, 0});
 }
 
 void ChaseCamera::snap() {
@@ -72,7 +133,8 @@ void ChaseCamera::snap() {
   if (!t) return;
   heading_ = headingOf(t->transform().forward());
   placedFor_ = t;
-  place(*t, 1, 1);
+  reach_ = 1;
+  place(*t, 1, 1, 0);
 }
 
 void ChaseCamera::start() { snap(); }
@@ -85,15 +147,16 @@ void ChaseCamera::lateUpdate() {
     return;
   }
   float dt = engine::core::time().deltaTime();
-  place(*t, 1 - std::exp(-followSharpness * dt), 1 - std::exp(-turnSharpness * dt));
+  place(*t, 1 - std::exp(-followSharpness * dt), 1 - std::exp(-turnSharpness * dt), dt);
 }
 
 std::string ChaseCamera::validate() const {
   if (!(distance > 0) || !(followSharpness > 0) || !(turnSharpness > 0))
     return "distance and the sharpness values must be above 0";
   if (!(clearance >= 0)) return "clearance must not be negative";
+  if (!(easeOut > 0)) return "easeOut must be above 0";
   for (Vec3 v : views)
-    if (!(v.x > 0)) return "every view needs a distance above 0";
+    if (v.x == 0 || !std::isfinite(v.x)) return "every view needs a distance other than 0";
   return {};
 }
 

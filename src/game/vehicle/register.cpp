@@ -25,6 +25,7 @@ void registerComponents() {
       .field("followSharpness", &ChaseCamera::followSharpness)
       .field("turnSharpness", &ChaseCamera::turnSharpness)
       .field("clearance", &ChaseCamera::clearance)
+      .field("easeOut", &ChaseCamera::easeOut)
       .field("views", &ChaseCamera::views)
       .op("nextView", &ChaseCamera::nextView)
       .op("snap", &ChaseCamera::snap);

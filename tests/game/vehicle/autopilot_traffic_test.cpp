@@ -4,6 +4,7 @@
 
 #include "engine/services/path_follower.hpp"
 #include "game/vehicle/chase_camera.hpp"
+#include "game/vehicle/driver_input.hpp"
 #include "game/vehicle/reference_path.hpp"
 #include "game/vehicle/traffic_car.hpp"
 #include "vehicle_fixture.hpp"
@@ -156,4 +157,66 @@ TEST_F(VehicleTest, ChaseCameraSitsBehindAndAboveAndStaysInFrontOfWalls) {
   wall.addComponent<engine::physics::BoxCollider>().setSize({20, 8, 0.5f});
   seconds(1);
   EXPECT_GT(cam.transform().position().z, -7 + 0.25f);
+}
+
+// Whether P lies inside the box of vehicle V (its collider, in its own space).
+bool insideBus(const GameObject& v, Vec3 p) {
+  const auto* box = v.getComponent<engine::physics::BoxCollider>();
+  Vec3 local = v.transform().inverseTransformPoint(p) - box->center();
+  Vec3 half = box->size() * 0.5f;
+  return std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z;
+}
+
+TEST_F(VehicleTest, ChaseCameraRisesOverTheRoofWhenBackedUpAndEasesOutAgain) {
+  GameObject& cam = scene->createObject("RigCamera");
+  auto& chase = cam.addComponent<game::vehicle::ChaseCamera>();
+  chase.target = bus;
+  GameObject& wall = scene->createObject("Wall");
+  wall.transform().setPosition({0, 4, -9});
+  wall.addComponent<engine::physics::BoxCollider>().setSize({30, 8, 0.5f});
+  start();
+  game::vehicle::driverInput().hold(game::vehicle::DriveActions::fromPedal(-1, 0));
+  float highest = 0;
+  for (int i = 0; i < 60 * 5; ++i) {
+    rt.frame(1.0 / 60);
+    Vec3 p = cam.transform().position();
+    ASSERT_FALSE(insideBus(*bus, p)) << "frame " << i;
+    ASSERT_GT(p.z, -9 + 0.25f) << "frame " << i;
+    highest = std::max(highest, p.y - position().y);
+  }
+  EXPECT_LT(position().z, -1) << "the bus backed up to the wall";
+  EXPECT_GT(highest, 2.6f + 1.0f) << "over the roof, not on it";
+  game::vehicle::driverInput().hold(game::vehicle::DriveActions::fromPedal(1, 0));
+  seconds(6);
+  game::vehicle::driverInput().release();
+  seconds(3);
+  Vec3 p = cam.transform().position();
+  EXPECT_NEAR((Vec3{p.x, 0, p.z} - Vec3{position().x, 0, position().z}).length(), chase.distance, 1.0f);
+}
+
+TEST_F(VehicleTest, ChaseCameraViewsCycleThroughCabinAndOverhead) {
+  GameObject& cam = scene->createObject("RigCamera");
+  auto& chase = cam.addComponent<game::vehicle::ChaseCamera>();
+  chase.target = bus;
+  chase.views = {{6, 3, 1.5f}, {-4, 2.4f, 2}, {4, 30, 0}};
+  GameObject& seat = scene->createObject("DriverSeat", bus);
+  seat.transform().setLocalPosition({-0.5f, 2.2f, 4.3f});
+  start();
+  struct Want {
+    int view;
+    float near, far;
+  } cycle[] = {{1, 5.5f, 7.5f}, {2, 0, 0.01f}, {3, 29, 31}, {0, chase.distance, chase.distance + 5}};
+  for (const Want& w : cycle) {
+    chase.nextView();
+    rt.frame(1.0 / 60);
+    EXPECT_EQ(chase.view(), w.view);
+    Vec3 from = w.view == 2 ? seat.transform().position() : position();
+    float d = (cam.transform().position() - from).length();
+    EXPECT_GE(d, w.near) << "view " << w.view;
+    EXPECT_LE(d, w.far) << "view " << w.view;
+  }
+  chase.nextView();
+  chase.nextView();
+  EXPECT_TRUE(chase.cabinView());
+  EXPECT_GT(dot(cam.transform().forward(), bus->transform().forward()), 0.95f);
 }
