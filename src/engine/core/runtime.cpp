@@ -54,6 +54,7 @@ void Runtime::frame(double dt) {
   // The frame's clocks come first: Awake and Start read this frame's time, and a wait
   // they begin counts from it (a next-frame wait started in Start resumes next frame).
   time_.beginFrame(dt);
+  forEachService(&Service::beginFrame);
 
   // 1. A scene change requested during the previous frame.
   step("load");

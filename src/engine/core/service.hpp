@@ -22,6 +22,8 @@ class Service {
   // Where this service's hooks run among the others'.
   virtual ServicePhase phase() const { return ServicePhase::Other; }
 
+  // Before anything else of a frame.
+  virtual void beginFrame() {}
   // Step 3: after FixedUpdate of every behaviour, once per fixed step.
   virtual void fixedStep(double /*dt*/) {}
   // Step 3: after fixedStep, deliver the events that the step collected.

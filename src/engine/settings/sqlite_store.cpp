@@ -1,6 +1,7 @@
 #include "engine/settings/sqlite_store.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,7 +36,7 @@ SqliteStore::SqliteStore(std::filesystem::path file, core::Log& log)
   detail::prepare(db, db_->exists, "SELECT 1 FROM settings WHERE key = ?1 LIMIT 1", step);
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() { commitPending(); }
 
 std::string SqliteStore::describe() const { return "settings file " + file_.string(); }
 
@@ -54,70 +55,109 @@ void SqliteStore::reportSuccess() {
 }
 
 template <class Read>
-bool SqliteStore::readSlot(std::string_view key, int type, Read&& read) {
+bool SqliteStore::readSlot(std::string_view key, int type, Read&& read, bool quiet) {
   detail::Statement& q = db_->get;
   bindKey(q.get(), key);
   sqlite3_bind_int(q.get(), 2, type);
   int rc = sqlite3_step(q.get());
   if (rc == SQLITE_ROW) read(q.get());
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure("read", key, detail::faultText(db_->db.get(), rc));
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE && !quiet) reportFailure("read", key, detail::faultText(db_->db.get(), rc));
   q.reset();
   return rc == SQLITE_ROW;
 }
 
 template <class Bind>
-bool SqliteStore::writeSlot(std::string_view key, int type, Bind&& bind) {
+int SqliteStore::putSlot(std::string_view key, int type, Bind&& bind) {
   detail::Statement& q = db_->put;
   bindKey(q.get(), key);
   sqlite3_bind_int(q.get(), 2, type);
   bind(q.get());
   int rc = sqlite3_step(q.get());
   q.reset();
+  return rc;
+}
+
+template <class Bind>
+bool SqliteStore::writeNow(std::string_view key, int type, Bind&& bind) {
+  int rc = putSlot(key, type, bind);
   if (rc != SQLITE_DONE) {
     reportFailure("save", key, detail::faultText(db_->db.get(), rc));
     return false;
   }
+  ++commits_;
   reportSuccess();
   return true;
 }
 
-int SqliteStore::getInt(std::string_view key) {
-  if (const Slots* s = unsaved_.find(key); s && s->intValue) return *s->intValue;
-  int value = 0;
-  readSlot(key, kInt, [&](sqlite3_stmt* q) { value = sqlite3_column_int(q, 0); });
+template <class T>
+std::optional<T> SqliteStore::held(std::string_view key, std::optional<T> Slots::*slot) const {
+  if (const Slots* s = pending_.find(key); s && s->*slot) return s->*slot;
+  if (const Slots* s = unsaved_.find(key); s && s->*slot) return s->*slot;
+  return std::nullopt;
+}
+
+std::optional<int> SqliteStore::intSlot(std::string_view key, bool quiet) {
+  std::optional<int> value = held(key, &Slots::intValue);
+  if (value) return value;
+  readSlot(
+      key, kInt, [&](sqlite3_stmt* q) { value = sqlite3_column_int(q, 0); }, quiet);
   return value;
 }
 
-float SqliteStore::getFloat(std::string_view key) {
-  if (const Slots* s = unsaved_.find(key); s && s->floatValue) return *s->floatValue;
-  float value = 0.0f;
-  readSlot(key, kFloat, [&](sqlite3_stmt* q) { value = static_cast<float>(sqlite3_column_double(q, 0)); });
+std::optional<float> SqliteStore::floatSlot(std::string_view key, bool quiet) {
+  std::optional<float> value = held(key, &Slots::floatValue);
+  if (value) return value;
+  readSlot(
+      key, kFloat, [&](sqlite3_stmt* q) { value = static_cast<float>(sqlite3_column_double(q, 0)); }, quiet);
   return value;
 }
 
-std::string SqliteStore::getString(std::string_view key) {
-  if (const Slots* s = unsaved_.find(key); s && s->textValue) return *s->textValue;
-  std::string value;
-  readSlot(key, kText, [&](sqlite3_stmt* q) { value = columnText(q, 0); });
+std::optional<std::string> SqliteStore::textSlot(std::string_view key, bool quiet) {
+  std::optional<std::string> value = held(key, &Slots::textValue);
+  if (value) return value;
+  readSlot(
+      key, kText, [&](sqlite3_stmt* q) { value = columnText(q, 0); }, quiet);
   return value;
 }
+
+int SqliteStore::getInt(std::string_view key) { return intSlot(key).value_or(0); }
+float SqliteStore::getFloat(std::string_view key) { return floatSlot(key).value_or(0.0f); }
+std::string SqliteStore::getString(std::string_view key) { return textSlot(key).value_or(std::string()); }
 
 void SqliteStore::setInt(std::string_view key, int value) {
-  bool saved = writeSlot(key, kInt, [&](sqlite3_stmt* q) { sqlite3_bind_int(q, 3, value); });
+  // A slot that cannot be read is written anyway.
+  if (intSlot(key, true) == value) return;
+  if (batching_) {
+    pending_.at(key).intValue = value;
+    return;
+  }
+  bool saved = writeNow(key, kInt, [&](sqlite3_stmt* q) { sqlite3_bind_int(q, 3, value); });
   keepUnsaved(
       key, saved, [&](Slots& s) { s.intValue = value; }, [](Slots& s) { s.intValue.reset(); });
 }
 
 void SqliteStore::setFloat(std::string_view key, float value) {
   // SQLite keeps no NaN; every store reads it back as 0.0.
-  const double stored = std::isnan(value) ? 0.0 : static_cast<double>(value);
-  bool saved = writeSlot(key, kFloat, [&](sqlite3_stmt* q) { sqlite3_bind_double(q, 3, stored); });
+  const float stored = std::isnan(value) ? 0.0f : value;
+  // A slot that cannot be read is written anyway.
+  if (floatSlot(key, true) == stored) return;
+  if (batching_) {
+    pending_.at(key).floatValue = stored;
+    return;
+  }
+  bool saved = writeNow(key, kFloat, [&](sqlite3_stmt* q) { sqlite3_bind_double(q, 3, static_cast<double>(stored)); });
   keepUnsaved(
-      key, saved, [&](Slots& s) { s.floatValue = static_cast<float>(stored); }, [](Slots& s) { s.floatValue.reset(); });
+      key, saved, [&](Slots& s) { s.floatValue = stored; }, [](Slots& s) { s.floatValue.reset(); });
 }
 
 void SqliteStore::setString(std::string_view key, std::string_view value) {
-  bool saved = writeSlot(key, kText, [&](sqlite3_stmt* q) {
+  // A slot that cannot be read is written anyway.
+  if (textSlot(key, true) == value) return;
+  if (batching_) {
+    pending_.at(key).textValue = std::string(value);
+    return;
+  }
+  bool saved = writeNow(key, kText, [&](sqlite3_stmt* q) {
     sqlite3_bind_text(q, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   });
   keepUnsaved(
@@ -131,7 +171,7 @@ void SqliteStore::keepUnsaved(std::string_view key, bool saved, Keep&& keep, Dro
 }
 
 bool SqliteStore::hasKey(std::string_view key) {
-  if (unsaved_.contains(key)) return true;
+  if (pending_.contains(key) || unsaved_.contains(key)) return true;
   detail::Statement& q = db_->exists;
   bindKey(q.get(), key);
   int rc = sqlite3_step(q.get());
@@ -140,13 +180,74 @@ bool SqliteStore::hasKey(std::string_view key) {
   return rc == SQLITE_ROW;
 }
 
+void SqliteStore::beginFrame() { batching_ = true; }
+
+void SqliteStore::endFrame() {
+  batching_ = false;
+  commitPending();
+}
+
+int SqliteStore::putAll(const SlotTable& batch) {
+  for (const auto& [key, s] : batch) {
+    int rc = SQLITE_DONE;
+    if (s.intValue) rc = putSlot(key, kInt, [&](sqlite3_stmt* q) { sqlite3_bind_int(q, 3, *s.intValue); });
+    if (rc == SQLITE_DONE && s.floatValue)
+      rc =
+          putSlot(key, kFloat, [&](sqlite3_stmt* q) { sqlite3_bind_double(q, 3, static_cast<double>(*s.floatValue)); });
+    if (rc == SQLITE_DONE && s.textValue) {
+      const std::string& t = *s.textValue;
+      rc = putSlot(key, kText, [&](sqlite3_stmt* q) {
+        sqlite3_bind_text(q, 3, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+      });
+    }
+    if (rc != SQLITE_DONE) return rc;
+  }
+  return SQLITE_DONE;
+}
+
+void SqliteStore::commitPending() {
+  if (pending_.size() == 0) return;
+  SlotTable batch = std::move(pending_);
+  pending_.clear();
+  sqlite3* db = db_->db.get();
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = putAll(batch);
+    if (rc == SQLITE_DONE) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    ++commits_;
+    reportSuccess();
+    for (const auto& [key, s] : batch)
+      if (unsaved_.contains(key)) dropSlots(unsaved_.at(key), s);
+    return;
+  }
+  const std::string fault = detail::faultText(db, rc);
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  reportFailure("save", batch.begin()->first, fault);
+  for (const auto& [key, s] : batch) holdSlots(unsaved_.at(key), s);
+}
+
 void SqliteStore::checkpoint() {
+  commitPending();
   saveUnsaved();
   int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     log_.warn("could not fold the write-ahead log of " + describe() + " (" + detail::faultText(db_->db.get(), rc) +
               "); the saved values are safe in the log");
   }
+}
+
+void SqliteStore::holdSlots(Slots& into, const Slots& s) {
+  if (s.intValue) into.intValue = s.intValue;
+  if (s.floatValue) into.floatValue = s.floatValue;
+  if (s.textValue) into.textValue = s.textValue;
+}
+
+void SqliteStore::dropSlots(Slots& from, const Slots& s) {
+  if (s.intValue) from.intValue.reset();
+  if (s.floatValue) from.floatValue.reset();
+  if (s.textValue) from.textValue.reset();
 }
 
 void SqliteStore::saveUnsaved() {

@@ -1,12 +1,17 @@
 // The settings file: SQLite in WAL mode with synchronous=FULL, one connection owned
-// by the store. Each write is its own committed transaction before it returns.
+// by the store. A write that changes nothing (the value is what the slot holds) does
+// nothing. The writes of one frame are committed together, as one transaction and one
+// sync, at the frame's end; a write outside a frame is committed before it returns.
+// Reads see every write at once.
 // Opening checks the file (header, a quick check, the schema version in
 // user_version) and throws OpenError when it cannot be used; openStore decides what
 // to do about it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -63,15 +68,34 @@ class SqliteStore final : public Store {
   bool hasKey(std::string_view key) override;
   void checkpoint() override;
   std::string describe() const override;
+  std::uint64_t commits() const override { return commits_; }
+
+  void beginFrame() override;
+  void endFrame() override;
 
   const std::filesystem::path& file() const { return file_; }
 
  private:
   struct Connection;
   template <class Read>
-  bool readSlot(std::string_view key, int type, Read&& read);
+  bool readSlot(std::string_view key, int type, Read&& read, bool quiet = false);
+  template <class T>
+  std::optional<T> held(std::string_view key, std::optional<T> Slots::*slot) const;
+  // QUIET: a read that fails is not reported (the write that asked reports its own).
+  std::optional<int> intSlot(std::string_view key, bool quiet = false);
+  std::optional<float> floatSlot(std::string_view key, bool quiet = false);
+  std::optional<std::string> textSlot(std::string_view key, bool quiet = false);
+  // One slot's statement; returns SQLite's result code.
   template <class Bind>
-  bool writeSlot(std::string_view key, int type, Bind&& bind);
+  int putSlot(std::string_view key, int type, Bind&& bind);
+  // A write outside a frame: its own transaction.
+  template <class Bind>
+  bool writeNow(std::string_view key, int type, Bind&& bind);
+  int putAll(const SlotTable& batch);
+  // Commits the frame's writes as one transaction; on a failure they are held.
+  void commitPending();
+  static void holdSlots(Slots& into, const Slots& s);
+  static void dropSlots(Slots& from, const Slots& s);
   template <class Keep, class Drop>
   void keepUnsaved(std::string_view key, bool saved, Keep&& keep, Drop&& drop);
   void saveUnsaved();
@@ -84,6 +108,10 @@ class SqliteStore final : public Store {
   std::unique_ptr<Connection> db_;
   // Values whose write failed (disk full, disk error): they hold until the game ends.
   SlotTable unsaved_;
+  // The writes of the frame in progress.
+  SlotTable pending_;
+  bool batching_ = false;
+  std::uint64_t commits_ = 0;
   bool failing_ = false;
 };
 

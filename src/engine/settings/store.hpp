@@ -1,6 +1,8 @@
 // The stored settings: the game's one persistent key-value store (progress, coins,
-// ownership, sound switches, the control layout). Every write is committed before it
-// returns, so a write that returned survives a crash or a power cut.
+// ownership, sound switches, the control layout). The writes of a frame are committed
+// together at the frame's end (a write outside a frame before it returns), so a crash
+// or a power cut loses at most the writes of the frame in progress; reads see every
+// write at once.
 //
 // Typed slots: each key has one slot per type (int, float, text). A read returns its
 // own type's slot only, or the type's zero (0, 0.0, "") when that slot was never
@@ -10,6 +12,7 @@
 // number is kept as 0.0. Keys are case-sensitive and used exactly as given.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,8 @@ class Store : public core::Service {
   virtual void checkpoint() = 0;
   // Where the settings live, for messages ("settings file /x/settings.db").
   virtual std::string describe() const = 0;
+  // Transactions committed to the disk so far (each one a sync); 0 for a store in memory.
+  virtual std::uint64_t commits() const { return 0; }
 
   // A paused game may be killed by the system without warning: fold the log first.
   void applicationPause(bool paused) override {

@@ -1,7 +1,9 @@
-// The promise of the store: a write that returned survives a crash. A writer process
-// is killed with SIGKILL at random moments, a thousand times over; after each kill
-// every write it had reported as returned must be in the file, and the file must pass
-// SQLite's full integrity check. docs/RELIABILITY.md keeps the figures of a run.
+// The promise of the store: a kill loses at most the writes of the frame in progress.
+// A writer process plays frames of a few writes each and is killed with SIGKILL at
+// random moments, a thousand times over; after each kill every frame it had reported
+// as ended must be in the file whole, the frame in progress either whole or not at
+// all, and the file must pass SQLite's full integrity check. docs/RELIABILITY.md keeps
+// the figures of a run.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -28,6 +30,8 @@ namespace {
 constexpr int kKills = 1000;
 constexpr int kMaxDelayMicros = 6000;
 constexpr int kCheckpointEvery = 32;
+// Keys each frame writes; the frame also writes one value that is already stored.
+constexpr int kKeysPerFrame = 3;
 
 // What the writer reports besides the numbers of its returned writes.
 constexpr int kOpened = -1;
@@ -38,16 +42,22 @@ void report(int fd, int message) {
   if (::write(fd, &message, sizeof message) != sizeof message) ::_exit(4);
 }
 
-// The child: writes key "n<i>" = i for i = first, first + 1, ... and reports each
-// write after it returned, until it is killed.
+// The child: frame n writes keys "n<n>a", "n<n>b", "n<n>c" = n and "steady" = 1, for
+// n = first, first + 1, ..., and reports each frame after it ended, until it is killed.
 [[noreturn]] void runWriter(const fs::path& file, int first, int fd) {
   try {
     SqliteStore store(file);
     report(fd, kOpened);
     for (int n = first;; ++n) {
-      std::string key = "n";
-      key += std::to_string(n);
-      store.setInt(key, n);
+      store.beginFrame();
+      for (int k = 0; k < kKeysPerFrame; ++k) {
+        std::string key = "n";
+        key += std::to_string(n);
+        key += static_cast<char>('a' + k);
+        store.setInt(key, n);
+      }
+      store.setInt("steady", 1);
+      store.endFrame();
       report(fd, n);
       if (n % kCheckpointEvery == kCheckpointEvery - 1) {
         report(fd, kCheckpointStarts);
@@ -70,8 +80,9 @@ std::vector<int> readReports(int fd) {
 
 struct Check {
   std::string integrity;
-  long present = 0;     // keys n0 ... n<last> holding their own number
-  long unreported = 0;  // writes that landed but were killed before they were reported
+  long present = 0;     // keys of frames 0 ... last holding their frame's number
+  long inProgress = 0;  // keys of the frame after the last reported one
+  long beyond = 0;      // keys of any later frame (there must be none)
 };
 
 long countOf(sqlite3* db, const char* sql, int last) {
@@ -111,9 +122,12 @@ Check checkFile(const fs::path& file, int last, bool leaveLog) {
     sqlite3_close(db);  // killed before the table was made
     return c;
   }
-  c.present = countOf(
-      db, "SELECT count(*) FROM settings WHERE type = 0 AND key = 'n' || value AND value BETWEEN 0 AND ?1", last);
-  c.unreported = countOf(db, "SELECT count(*) FROM settings WHERE type = 0 AND value > ?1", last);
+  c.present = countOf(db,
+                      "SELECT count(*) FROM settings WHERE type = 0 AND key IN ('n' || value || 'a', 'n' || value || "
+                      "'b', 'n' || value || 'c') AND value BETWEEN 0 AND ?1",
+                      last);
+  c.inProgress = countOf(db, "SELECT count(*) FROM settings WHERE type = 0 AND key LIKE 'n%' AND value = ?1 + 1", last);
+  c.beyond = countOf(db, "SELECT count(*) FROM settings WHERE type = 0 AND key LIKE 'n%' AND value > ?1 + 1", last);
   sqlite3_close(db);
   return c;
 }
@@ -123,19 +137,19 @@ struct Figures {
   int duringOpen = 0;
   int duringCheckpoint = 0;
   long reported = 0;
-  long unreported = 0;
+  long unreported = 0;  // frames that were committed but killed before they were reported
 };
 
 }  // namespace
 
-TEST(SettingsCrash, EveryReturnedWriteSurvivesAKill) {
+TEST(SettingsCrash, AKillLosesAtMostTheFrameInProgress) {
   TempDir dir;
   const fs::path file = dir / "settings.db";
   const unsigned seed = std::random_device{}();
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
   Figures f;
-  int last = -1;  // the highest write reported as returned, over every round
+  int last = -1;  // the highest frame reported as ended, over every round
   const auto started = std::chrono::steady_clock::now();
 
   for (int round = 0; round < kKills; ++round) {
@@ -177,18 +191,25 @@ TEST(SettingsCrash, EveryReturnedWriteSurvivesAKill) {
 
     const Check c = checkFile(file, last, round % 2 == 1);
     ASSERT_EQ(c.integrity, "ok") << "round " << round << ", seed " << seed;
-    ASSERT_EQ(c.present, last + 1) << "round " << round << ", seed " << seed
-                                   << ": a write that had returned is missing";
-    f.unreported += c.unreported;
+    ASSERT_EQ(c.present, kKeysPerFrame * (last + 1))
+        << "round " << round << ", seed " << seed << ": a write of an ended frame is missing";
+    ASSERT_TRUE(c.inProgress == 0 || c.inProgress == kKeysPerFrame)
+        << "round " << round << ", seed " << seed << ": the frame in progress is in the file in part";
+    ASSERT_EQ(c.beyond, 0) << "round " << round;
+    // A committed frame that was not reported is the first of the next round.
+    if (c.inProgress == kKeysPerFrame) {
+      ++last;
+      ++f.unreported;
+    }
   }
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
-      "settings crash run: %d kills in %.1f s (seed %u); %ld writes returned and were reported, all present; "
-      "%d kills during start-up, %d during a checkpoint; %ld writes landed before their report\n",
+      "settings crash run: %d kills in %.1f s (seed %u); %ld frames ended and were reported, all present whole; "
+      "%d kills during start-up, %d during a checkpoint; %ld frames landed before their report\n",
       f.kills, seconds, seed, f.reported, f.duringOpen, f.duringCheckpoint, f.unreported);
   RecordProperty("kills", f.kills);
-  RecordProperty("reported_writes", static_cast<int>(f.reported));
+  RecordProperty("reported_frames", static_cast<int>(f.reported));
   RecordProperty("kills_during_start", f.duringOpen);
   RecordProperty("kills_during_checkpoint", f.duringCheckpoint);
   EXPECT_GT(f.reported, kKills) << "most writers got some writes done before they were killed";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/scene.hpp"
 #include "temp_dir.hpp"
 
 using namespace engine::settings;
@@ -117,7 +118,11 @@ TEST(SqliteStore, PauseAndQuitFoldTheLogIntoTheFile) {
   EXPECT_EQ(RawDb(file).text("SELECT value FROM settings WHERE key = 'coins'"), "5");
 }
 
-TEST(SqliteStore, AWriteThatCannotBeSavedHoldsForTheRunAndIsSavedLater) {
+// Writes outside a frame fail one by one; a frame's writes fail as one commit.
+class UnsavedWrites : public ::testing::TestWithParam<bool> {};
+
+TEST_P(UnsavedWrites, HoldForTheRunAndAreSavedLater) {
+  const bool inFrame = GetParam();
   TempDir dir;
   const fs::path file = dir / "settings.db";
   engine::core::Log log;
@@ -127,15 +132,19 @@ TEST(SqliteStore, AWriteThatCannotBeSavedHoldsForTheRunAndIsSavedLater) {
   RawDb other(file);
   // Another program takes the table away, so every statement of the store fails.
   other.exec("ALTER TABLE settings RENAME TO kept");
+  if (inFrame) s.beginFrame();
   s.setInt("coins", 2);
   s.setFloat("Music", 0.5f);
   s.setString("player", "Ace");
+  if (inFrame) s.endFrame();
   EXPECT_EQ(s.getInt("coins"), 2);
   EXPECT_EQ(s.getFloat("Music"), 0.5f);
   EXPECT_EQ(s.getString("player"), "Ace");
   EXPECT_TRUE(s.hasKey("Music"));
   ASSERT_EQ(log.lines().size(), 1u) << "one line when saving starts to fail, not one per write";
-  EXPECT_NE(log.lines()[0].find("could not save \"coins\" in settings file " + file.string() + " (no such table"),
+  // A frame's commit names the first of its keys.
+  const std::string key = inFrame ? "Music" : "coins";
+  EXPECT_NE(log.lines()[0].find("could not save \"" + key + "\" in settings file " + file.string() + " (no such table"),
             std::string::npos)
       << log.lines()[0];
   other.exec("ALTER TABLE kept RENAME TO settings");
@@ -145,6 +154,9 @@ TEST(SqliteStore, AWriteThatCannotBeSavedHoldsForTheRunAndIsSavedLater) {
   EXPECT_EQ(other.text("SELECT value FROM settings WHERE key = 'Music'"), "0.5");
   EXPECT_EQ(other.text("SELECT value FROM settings WHERE key = 'player'"), "Ace");
 }
+
+INSTANTIATE_TEST_SUITE_P(SqliteStore, UnsavedWrites, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "InAFrame" : "OutsideAFrame"; });
 
 TEST(ReadSettingsFile, ReadsEverySlotWithoutTheStoreOpen) {
   TempDir dir;
@@ -171,4 +183,53 @@ TEST(ReadSettingsFile, AFileThatIsNoDatabaseIsAnError) {
     EXPECT_EQ(e.kind(), OpenFault::Damaged);
     EXPECT_EQ(e.fault(), "file is not a database");
   }
+}
+
+namespace {
+// Writes KEYS floats every frame, each the frame's number, and "steady" = 1.
+struct FrameWriter : engine::core::Component {
+  int keys = 25;
+  int frame = 0;
+  void update() override {
+    ++frame;
+    for (int k = 0; k < keys; ++k) {
+      std::string key = "k";  // built in steps: GCC 12 warns falsely on a literal plus a temporary
+      key += std::to_string(k);
+      store().setFloat(key, static_cast<float>(frame));
+    }
+    store().setFloat("steady", 1);
+    if (keys > 0) {
+      EXPECT_EQ(store().getFloat("k0"), static_cast<float>(frame)) << "a read sees the write at once";
+    }
+  }
+};
+}  // namespace
+
+TEST(SqliteStore, AFramesWritesAreOneCommitAtItsEnd) {
+  TempDir dir;
+  const fs::path file = dir / "settings.db";
+  engine::core::Runtime rt;
+  auto& s = rt.provide<Store>(std::make_unique<SqliteStore>(file));
+  auto scene = std::make_unique<engine::core::Scene>("s", 0);
+  auto& writer = scene->createObject("Writer").addComponent<FrameWriter>();
+  rt.scenes().setActive(std::move(scene));
+  RawDb other(file);
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(s.commits(), 1u);
+  EXPECT_EQ(other.text("SELECT count(*) FROM settings"), "26");
+  rt.frame(1.0 / 60);
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(s.commits(), 3u) << "one sync per frame";
+  EXPECT_EQ(other.text("SELECT value FROM settings WHERE key = 'k24'"), "3.0");
+
+  // A frame that writes only what is stored commits nothing.
+  writer.keys = 0;
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(s.commits(), 3u);
+  // Outside a frame a write commits before it returns, and an equal one not at all.
+  s.setInt("coins", 4);
+  EXPECT_EQ(s.commits(), 4u);
+  EXPECT_EQ(other.text("SELECT value FROM settings WHERE key = 'coins'"), "4");
+  s.setInt("coins", 4);
+  EXPECT_EQ(s.commits(), 4u);
 }
