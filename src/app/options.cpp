@@ -151,7 +151,7 @@ std::string usage() {
          "                       real time (under xvfb-run too); `screenshot FILE` lines then save PNGs\n"
          "  --headless --frames N  run N frames of 1/60 s with no window\n"
          "  --scene NAME         start in that scene instead of the build list's start scene\n"
-         "  --level N            start with level N chosen\n"
+         "  --level N            start with level N chosen (a level scene starts at 1 without it)\n"
          "  --data-dir DIR       keep the stored settings in DIR\n"
          "  --content DIR        read the build list and scenes from DIR (default content)\n"
          "  --fullscreen         open the window full screen\n"

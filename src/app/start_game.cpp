@@ -1,7 +1,9 @@
 #include "app/start_game.hpp"
 
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/content/content.hpp"
 #include "engine/core/runtime.hpp"
@@ -25,15 +27,46 @@ std::unique_ptr<engine::settings::Store> openSettings(const Options& o, engine::
   return engine::settings::openStore(dir, log);
 }
 
-// Where a level list hands its chosen level on: its run-wide field and stored key.
+// Where a level list hands its chosen level on: its run-wide field and stored key, and
+// the level descriptions that say how many levels have content.
 struct LevelChoice {
   const char* field;
   const char* key;
+  const char* levels = nullptr;  // under the content folder; null for a scene without levels
 };
 
 LevelChoice levelChoiceFor(const std::string& scene) {
-  if (scene == "gameParking") return {"LevelSelParking.LevelNo1", "CurrentLevelsP"};
+  if (scene == "gameParking") return {"LevelSelParking.LevelNo1", "CurrentLevelsP", "levels/parking.json"};
+  if (scene == "gameScene") return {"LevelSelection.LevelNo", "CurrentLevels", "levels/transport.json"};
   return {"LevelSelection.LevelNo", "CurrentLevels"};
+}
+
+// The number of levels the descriptions in FILE hold; none (with ERROR) when it
+// cannot be read.
+std::optional<int> levelCount(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  auto doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
+    error = file.string() + ": no list of levels to check --level against";
+    return std::nullopt;
+  }
+  return static_cast<int>(doc["levels"].size());
+}
+
+// The level a level scene starts with: --level, or the first; refused past the last
+// level that has content.
+std::optional<int> startLevel(const Options& o, const std::string& scene, std::string& error) {
+  LevelChoice choice = levelChoiceFor(scene);
+  if (!choice.levels) return o.level;
+  std::optional<int> count = levelCount(std::filesystem::path(o.contentDir) / choice.levels, error);
+  if (!count) return std::nullopt;
+  int level = o.level.value_or(1);
+  if (level > *count) {
+    error =
+        "--level " + std::to_string(level) + " has no level in " + scene + "; levels 1 to " + std::to_string(*count);
+    return std::nullopt;
+  }
+  return level;
 }
 
 void chooseLevel(const std::string& scene, int level) {
@@ -61,9 +94,17 @@ int startGame(const Options& options) {
     std::cerr << "kerbside: " << error << "\n";
     return 2;
   }
+  std::optional<int> level = startLevel(options, start, error);
+  if (!level && !error.empty()) {
+    std::cerr << "kerbside: " << error << "\n";
+    return 2;
+  }
   engine::content::install(rt, *content);
   engine::physics::usePointerPicking(rt);
-  if (options.level) chooseLevel(start, *options.level);
+  if (level) {
+    chooseLevel(start, *level);
+    rt.log().info("start: " + start + ", level " + std::to_string(*level));
+  }
   rt.scenes().loadScene(start);
 
   if (options.mode == Mode::Window) return engine::desktop::runWindow(rt, options.window);
