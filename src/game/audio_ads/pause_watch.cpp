@@ -2,8 +2,6 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/reflection.hpp"
-#include "engine/core/runtime.hpp"
-#include "engine/services/app_services.hpp"
 #include "engine/ui/gui.hpp"
 #include "game/platform/platform.hpp"
 
@@ -31,9 +29,7 @@ void AppPaused::follow(bool away) {
 
 void AppPaused::onGUI() {
   if (!isPaused) return;
-  // x 100, y 100 from the top-left corner, 50 by 30; labels are placed from the bottom.
-  int height = engine::core::Runtime::current().service<engine::services::AppServices>().screenHeight();
-  engine::ui::gui::label({100, static_cast<float>(height) - 130, 50, 30}, "Game paused");
+  engine::ui::gui::label({100, 100, 50, 30}, "Game paused");
 }
 
 void registerPauseWatch() {

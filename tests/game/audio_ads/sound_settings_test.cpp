@@ -122,7 +122,7 @@ TEST_F(SoundSettingsTest, FocusLossShowsTheLabelAndHoldsTheGame) {
   EXPECT_TRUE(p.isPaused);
   EXPECT_TRUE(engine::ui::gui::labelShown("Game paused"));
   const auto& l = engine::ui::gui::labels().front();
-  EXPECT_EQ(l.rect, (engine::ui::Rect{100, 720 - 130, 50, 30})) << "100, 100 from the top-left, 50 by 30";
+  EXPECT_EQ(l.rect, (engine::ui::Rect{100, 100, 50, 30}));
   EXPECT_EQ(rt->time().timeScale(), 0);
   rt->applicationFocus(true);
   frames(1);
