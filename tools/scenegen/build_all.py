@@ -20,6 +20,12 @@ GENERATED = {
     "content/scenes/gameParking.json": ("gen_parking.py", "content/levels/parking.json"),
     "content/scenes/routeMenu.json": ("gen_route_menu.py", "content/menus/route_menu.json"),
     "content/scenes/routeGarage.json": ("gen_route_garage.py", "content/menus/route_garage.json"),
+    "content/scenes/splash.json": ("gen_splash.py", "content/menus/splash.json"),
+    "content/scenes/mainManu.json": ("gen_hub.py", "content/menus/hub.json"),
+    "content/scenes/VehicleSelection.json": ("gen_vehicle_shop.py", "content/menus/vehicle_shop.json"),
+    "content/scenes/ModeSelection.json": ("gen_mode_selection.py", "content/menus/mode_selection.json"),
+    "content/scenes/LevelSelParking.json": ("gen_level_sel_parking.py", "content/menus/level_sel_parking.json"),
+    "content/scenes/LevelSelection.json": ("gen_level_selection.py", "content/menus/level_selection.json"),
 }
 
 

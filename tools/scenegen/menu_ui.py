@@ -1,0 +1,136 @@
+"""What every menu screen is made of: a camera that clears to the menu colour, a canvas
+laid out on the 1280 x 720 reference screen, the focus-loss watcher, and the widgets the
+screens share (titles, buttons, modal panels, sliders, the loading overlay).
+
+The four corners are where banners show (320 x 50 at the reference size), so nothing a
+player must reach sits in a 330 x 60 corner box.
+"""
+
+import json
+import os
+
+from hud import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text  # noqa: F401
+from scene_ir import Call, Obj, Ref, emit, write
+
+CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
+BACKGROUND = [0.09, 0.13, 0.22, 1.0]
+CARD = [0.14, 0.19, 0.3, 1.0]
+SHADE = [0.0, 0.0, 0.0, 0.6]
+ORANGE = [0.95, 0.55, 0.15, 1.0]
+GREY = [0.45, 0.48, 0.55, 1.0]
+
+__all__ = ["BLUE", "DARK", "GREEN", "INK", "RED", "WHITE", "YELLOW", "ORANGE", "GREY", "CARD", "Call", "Obj",
+           "Ref", "Screen", "button", "element", "image", "text", "action_button", "panel", "slider", "read_description",
+           "services", "main"]
+
+
+def read_description(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def services():
+    return read_description(os.path.join(CONTENT, "settings", "services.json"))
+
+
+class Screen:
+    """A menu scene: roots in order, the canvas and the objects the generator adds."""
+
+    def __init__(self, title=None, clear_color=BACKGROUND, camera=True):
+        self.roots = []
+        if camera:
+            cam = self.root(Obj("MenuCamera", pos=(0, 1, -10)))
+            cam.comp("Camera", fieldOfView=50.0, nearClip=0.3, farClip=200.0, clear="color", clearColor=clear_color)
+            cam.comp("AudioListener")
+            self.camera = cam
+        self.root(Obj("FocusWatch")).comp("AppPaused")
+        c = Obj("Canvas")
+        c.comp("Canvas", sortOrder=0, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)
+        c.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0],
+               anchoredPosition=[0, 0])
+        self.canvas = c
+        self.sounds = Obj("Sounds")
+        if title:
+            text(c, "Title", title, anchor="top", pos=(0, -52), box=(600, 70), font_size=46, color=YELLOW)
+
+    def root(self, o):
+        self.roots.append(o)
+        return o
+
+    def sound(self, name, clip, volume, loop=False, play=False):
+        return self.sounds.add(Obj(name)).comp("AudioSource", clip=clip, volume=volume, loop=loop, playOnAwake=play)
+
+    def volumes(self, music=None, effects=None):
+        """The stored slider volumes applied to this screen's sources at start."""
+        fields = {"Gameplay": False}
+        if music is not None:
+            fields["MusicClip"] = Ref(music)
+        if effects is not None:
+            fields["SoundClip"] = Ref(effects)
+        self.sounds.comp("AudioSystemSet", **fields)
+
+    def loading_overlay(self, name="Loading"):
+        o = element(self.canvas, name, "centre", (0, 0), (0, 0), stretch=True, active=False)
+        image(o, sprite="ui_panel", color=[0.05, 0.07, 0.12, 0.94])
+        text(o, "Label", "Loading...", font_size=44)
+        return o
+
+    def emit(self):
+        roots = list(self.roots)
+        if self.sounds.components or self.sounds.children:
+            roots.append(self.sounds)
+        roots.append(self.canvas)
+        return emit(roots)
+
+
+def action_button(parent, name, anchor, pos, size, calls, label, color=BLUE, action=None, icon=None, active=True,
+                  label_size=26):
+    """A labelled button whose click runs CALLS (a list of Call)."""
+    return button(parent, name, anchor, pos, size, "ui_button", color, on_click=calls, label=label, icon=icon,
+                  active=active, action=action, label_size=label_size)
+
+
+def panel(canvas, name, title, size, active=False):
+    """A modal panel: a shade over the whole screen that takes every press, and a card
+    in the middle with its title. Returns (the shade, the card)."""
+    shade = element(canvas, name, "centre", (0, 0), (0, 0), stretch=True, active=active)
+    image(shade, sprite="ui_panel", color=SHADE)
+    card = element(shade, "Card", "centre", (0, 0), size)
+    image(card, sprite="ui_panel", color=CARD)
+    text(card, "Title", title, anchor="top", pos=(0, -45), box=(size[0] - 40, 60), font_size=36, color=YELLOW)
+    return shade, card
+
+
+def slider(parent, name, anchor, pos, width, value, on_change):
+    """A horizontal 0 to 1 slider with a fill and a handle."""
+    s = element(parent, name, anchor, pos, (width, 36))
+    image(s, sprite="ui_bar", color=[0.25, 0.28, 0.34, 1.0])
+    area = element(s, "FillArea", "centre", (0, 0), (0, 0), stretch=True)
+    fill = element(area, "Fill", "centre", (0, 0), (0, 0), stretch=True)
+    image(fill, sprite="ui_bar", color=GREEN, hit=False)
+    handle_area = element(s, "HandleArea", "centre", (0, 0), (0, 0), stretch=True)
+    handle = element(handle_area, "Handle", "left", (0, 0), (44, 44))
+    image(handle, sprite="ui_circle", color=WHITE, sliced=False, hit=False)
+    s.comp("Slider", minValue=0.0, maxValue=1.0, value=float(value), fillRect=Ref(fill), handleRect=Ref(handle),
+           onValueChanged=on_change)
+    return s
+
+
+def main(build, argv, usage):
+    """A generator's command line: DESCRIPTION.json OUT.json."""
+    import sys
+
+    if len(argv) != 3:
+        print(usage, file=sys.stderr)
+        return 2
+    try:
+        desc = read_description(argv[1])
+        scene = build(desc)
+    except (OSError, ValueError) as e:
+        print(f"{argv[1]}: {e}", file=sys.stderr)
+        return 1
+    except (KeyError, TypeError) as e:
+        print(f"{argv[1]}: the description is malformed: missing or wrong {e}", file=sys.stderr)
+        return 1
+    write(argv[2], scene)
+    return 0
