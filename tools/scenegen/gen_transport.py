@@ -59,16 +59,23 @@ class LevelBuilder:
     def fail(self, message):
         raise LevelError(f"level {self.n}: {message}")
 
+    @property
+    def endpoint(self):
+        """The level ends at a depot's end point, paid by the vehicles' `player`, not in a bay."""
+        return self.desc.get("finish", "bay") == "endpoint"
+
     def check(self):
         d = self.desc
-        for key in ("pick", "drop", "bay"):
+        if d.get("finish", "bay") not in ("bay", "endpoint"):
+            self.fail(f"the finish {d['finish']!r} is neither 'bay' nor 'endpoint'")
+        for key in ("pick", "drop") + (() if self.endpoint else ("bay",)):
             if key not in d:
                 self.fail(f"the description has no {key!r} target")
         if not (START_AHEAD + 20 <= d["pick"] < d["drop"] - 30):
             self.fail("the pick-up must lie after the start and well before the drop-off")
         if d["drop"] > self.route.length - 40:
             self.fail("the drop-off must lie at least 40 m before the route's end, where the bay is")
-        bay = d["bay"]
+        bay = d.get("bay", {"side": "right", "width": 4.0, "length": 16.0})
         if bay.get("side") != "right":
             self.fail("the bay can only lie on the right of the road")
         if not (3.2 <= bay["width"] <= 6.0) or not (14.0 <= bay["length"] <= 24.0):
@@ -179,11 +186,23 @@ class LevelBuilder:
             if self.desc.get("traffic") and lateral < 0 and block[0] - 10 < s < block[1] + 10:
                 self.fail(f"obstacle {i} lies in the oncoming lane where the traffic runs")
             p = self.route.point(s, lateral)
+            if kind == "crates":
+                self.crates(parent, f"Crates{i}", p, self.route.yaw(s))
+                continue
             o = parent.add(Obj(f"Cone{i}" if kind == "cone" else f"Barrel{i}", tag="damage", pos=at(p),
                                yaw=self.route.yaw(s)))
             o.comp("MeshRenderer", mesh="traffic_cone", material="art_world")
             o.comp("RigidBody", mass=6.0 if kind == "cone" else 20.0, drag=0.5, angularDrag=0.5)
             o.comp("BoxCollider", size=v3(0.55, 0.8, 0.55), center=v3(0, 0.4, 0))
+
+    @staticmethod
+    def crates(parent, name, p, yaw):
+        """A fallen load across a lane, tagged "damag": running into it loses the level."""
+        o = parent.add(Obj(name, tag="damag", pos=at(p), yaw=yaw))
+        o.comp("BoxCollider", size=v3(2.6, 1.2, 1.4), center=v3(0, 0.6, 0))
+        for j, (x, y, z) in enumerate(((-0.7, 0, 0), (0.7, 0, 0.1), (0.0, 0.6, -0.1))):
+            o.add(Obj(f"Crate{j}", pos=(x, y, z), yaw=12 * j, scale=(1.2, 0.6, 1.2))).comp(
+                "MeshRenderer", mesh="marker_volume", material="art_container_red")
 
     def dead_ends(self, parent):
         r = self.route
@@ -288,7 +307,8 @@ class LevelBuilder:
         hud_ = self.scene.hud
         pick_confirm = hud.confirm_panel(hud_.panels, f"PickConfirm{n}", "Passengers on board? Drive on",
                                          "pickbtncross", self.scene)
-        drop_confirm = hud.confirm_panel(hud_.panels, f"DropConfirm{n}", "Passengers off? Drive to the bay",
+        drop_confirm = hud.confirm_panel(hud_.panels, f"DropConfirm{n}",
+                                         "Passengers off? Drive to the " + ("depot" if self.endpoint else "bay"),
                                          "dropbtncross", self.scene)
         self.scene.boarding[n] = hud.progress_props(hud_.props, f"loadingProps{n}", "loadingProps", "Boarding")
         self.scene.alighting[n] = hud.progress_props(hud_.props, f"unLoadingProps{n}", "unLoadingProps",
@@ -296,7 +316,10 @@ class LevelBuilder:
         self.stop(root, stage[0], "PickUp", d["pick"], "pick", pick_confirm, waiting=True)
         self.stop(root, stage[1], "DropOff", d["drop"], "drops", drop_confirm, waiting=False)
         self.arrivals(stage[2], d["drop"])
-        self.bay(root, stage[2])
+        if self.endpoint:
+            self.depot(root, stage[2])
+        else:
+            self.bay(root, stage[2])
 
     def stop(self, root, stage, name, s, tag, confirm, waiting):
         r = self.route
@@ -367,11 +390,30 @@ class LevelBuilder:
         v.add(Obj("Arrow", pos=(0, -1.45, -bay["length"] / 2 + 2))).comp("MeshRenderer", mesh="arrow_ground",
                                                                          material="art_paint")
 
+    def depot_distance(self):
+        return self.route.length - 16
+
+    def depot(self, root, stage):
+        r = self.route
+        s = self.depot_distance()
+        yaw = r.yaw(s)
+        root.add(Obj("Depot", pos=at(r.point(s, PAVEMENT_EDGE + 6)), yaw=(yaw + 270) % 360)).comp(
+            "MeshRenderer", mesh="station", material="art_world")
+        v = stage.add(Obj("EndPoint", tag="endpoint", pos=at(r.point(s, LANE), 1.5), yaw=yaw))
+        v.comp("BoxCollider", isTrigger=True, size=v3(3.0, 3.0, 4.0))
+        v.add(Obj("Marker", pos=(0, -1.5, 0), scale=(3.0, 3.0, 4.0))).comp(
+            "MeshRenderer", mesh="marker_volume", material="art_marker_volume")
+        v.add(Obj("Ring", pos=(0, 2.5, 0))).comp("MeshRenderer", mesh="checkpoint_ring", material="art_ring").comp(
+            "Animation", clip="spin", axis=v3(0, 1, 0), degreesPerSecond=60.0, loop=True)
+
     # --- the autopilot's path ----------------------------------------------------------
 
     def reference_path(self, root):
         r, d = self.route, self.desc
         lane = r.offset_polyline(LANE)
+        if self.endpoint:
+            self.depot_path(root, lane)
+            return
         s_bay, lateral = self.bay_centre()
         bay_len = d["bay"]["length"]
         approach_start = s_bay - bay_len / 2 - 26
@@ -388,6 +430,20 @@ class LevelBuilder:
         pts = [r.point(start, LANE)] + [p for p in pts if self.along(p) > start + 1]
         stops = [r.point(d["pick"] - 3, LANE), r.point(d["drop"] - 3, LANE),
                  r.point(s_bay + bay_len / 2 + 1, lateral)]
+        o = root.add(Obj("ReferencePath"))
+        o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in pts], stops=[v3(p[0], 0, p[1]) for p in stops],
+               cruiseSpeed=min(7.0 + self.n * 0.2, 9.0))
+
+    def depot_path(self, root, lane):
+        """Along the right lane through both stops and on into the depot's end point."""
+        r, d = self.route, self.desc
+        cut = polyline_length([lane[-2], lane[-1]]) - (r.length - self.depot_distance() - 4)
+        last_dir = r.dirs[-1]
+        pts = lane[:-1] + [(lane[-2][0] + last_dir[0] * cut, lane[-2][1] + last_dir[1] * cut)]
+        pts = rounded(pts, lambda k: 10.0 if r.turn(k) > 0 else 15.0)
+        start = START_AHEAD - 6
+        pts = [r.point(start, LANE)] + [p for p in pts if self.along(p) > start + 1]
+        stops = [r.point(d["pick"] - 3, LANE), r.point(d["drop"] - 3, LANE)]
         o = root.add(Obj("ReferencePath"))
         o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in pts], stops=[v3(p[0], 0, p[1]) for p in stops],
                cruiseSpeed=min(7.0 + self.n * 0.2, 9.0))
@@ -535,6 +591,8 @@ class SceneBuilder:
             fields[f"unLoadingProps{n}"] = Ref(self.alighting[n])
             fields[stage_names[n]] = [Ref(s) for s in stages]
         bus.comp(name, **fields)
+        # Beside the trigger handler: pays and completes a level at a depot's end point.
+        bus.comp("player")
 
 
 def main(argv):

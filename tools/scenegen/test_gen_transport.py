@@ -46,6 +46,8 @@ class BadDescriptions(unittest.TestCase):
             (6, lambda l: l["bay"].__setitem__("width", 2.0), "level 6: the bay is too small"),
             (7, lambda l: l["obstacles"].append([141, -0.75, "cone"]), "level 7: obstacle 5 lies in a corner"),
             (2, lambda l: l.__setitem__("traffic", [["cross", 1, 5]]), "level 2: traffic lane 'cross'"),
+            (8, lambda l: l.__setitem__("finish", "garage"), "level 8: the finish 'garage' is neither"),
+            (5, lambda l: l.__setitem__("finish", "endpoint") or l.pop("pick"), "level 5: the description has no 'pick'"),
         ]
         for level, change, message in cases:
             with self.subTest(level=level, message=message):

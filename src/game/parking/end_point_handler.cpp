@@ -20,12 +20,17 @@ void player::onTriggerEnter(GameObject& other) {
     p::setInt("CurrentLevels", game::menus::LevelSelection::LevelNo);
     p::setInt("TotalCash", game::state::saturatingAdd(p::getInt("TotalCash"), kReward));
   } else if (other.tag == "damag") {
-    uiButtons::failFlag = true;
+    fail();
   }
 }
 
 void player::onCollisionEnter(const engine::core::Collision& collision) {
-  if (collision.other && collision.other->tag == "damag") uiButtons::failFlag = true;
+  if (collision.other && collision.other->tag == "damag") fail();
+}
+
+void player::fail() {
+  if (!uiButtons::failFlag) uiButtons::failReason = "Hit a hazard";
+  uiButtons::failFlag = true;
 }
 
 void registerEndPointHandler() { engine::core::registry().add<player>("player"); }

@@ -14,6 +14,10 @@ class player : public engine::core::Component {
 
   void onTriggerEnter(GameObject& other) override;
   void onCollisionEnter(const engine::core::Collision& collision) override;
+
+ private:
+  // The failed panel says why, unless the level had already failed for another reason.
+  void fail();
 };
 
 void registerEndPointHandler();
