@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/scenario/commands.hpp"
 
@@ -36,13 +37,34 @@ double Args::real(std::size_t i) const {
   return v;
 }
 
-float Args::number(std::size_t i) const { return static_cast<float>(real(i)); }
+float Args::number(std::size_t i) const {
+  double v = real(i);
+  if (std::fabs(v) > std::numeric_limits<float>::max())
+    fail(ordinal(i) + " is out of range, got \"" + words_[i] + "\"");
+  return static_cast<float>(v);
+}
+
+double Args::seconds(std::size_t i) const {
+  double v = real(i);
+  if (v < 0 || v > kMaxSeconds)
+    fail(ordinal(i) + " must be from 0 to " + formatNumber(kMaxSeconds) + " seconds, got \"" + words_[i] + "\"");
+  return v;
+}
+
+float Args::coordinate(std::size_t i) const {
+  double v = real(i);
+  if (std::fabs(v) > kWorldExtent)
+    fail(ordinal(i) + " must be within " + formatNumber(kWorldExtent) + " m of the origin, got \"" + words_[i] + "\"");
+  return static_cast<float>(v);
+}
 
 int Args::integer(std::size_t i) const {
   const std::string& w = word(i);
   int v = 0;
   const char* end = w.data() + w.size();
   auto [ptr, ec] = std::from_chars(w.data(), end, v);
+  if (ec == std::errc::result_out_of_range && ptr == end)
+    fail(ordinal(i) + " must be a whole number from -2147483648 to 2147483647, got \"" + w + "\"");
   if (ec != std::errc() || ptr != end) fail(ordinal(i) + " must be a whole number, got \"" + w + "\"");
   return v;
 }

@@ -41,6 +41,11 @@ class NotFound : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Bounds of what a line may ask for: a day of play, and a world far larger than any level.
+inline constexpr double kMaxSeconds = 86400;
+inline constexpr double kWorldExtent = 100000;
+inline constexpr int kMaxSteps = 100000;
+
 // The words of a line after the command's name (after the expectation's name for
 // `expect`), with typed reads that stop the file naming the command and the fault.
 class Args {
@@ -55,6 +60,10 @@ class Args {
   const std::string& word(std::size_t i) const;
   float number(std::size_t i) const;
   double real(std::size_t i) const;
+  // A span of time: from 0 to kMaxSeconds.
+  double seconds(std::size_t i) const;
+  // A world position's part: within kWorldExtent metres of the origin.
+  float coordinate(std::size_t i) const;
   int integer(std::size_t i) const;
   bool boolean(std::size_t i) const;  // true | false
   // The word at I when it is there, else FALLBACK.

@@ -37,8 +37,7 @@ void frames(Context& ctx, const Args& args) {
 
 void wait(Context& ctx, const Args& args) {
   args.expectCount(1, 1);
-  double s = args.real(0);
-  if (s < 0) args.fail("a wait cannot be negative");
+  double s = args.seconds(0);
   ctx.runFor(s);
 }
 
@@ -94,7 +93,7 @@ void teleport(Context& ctx, const Args& args) {
 void place(Context& ctx, const Args& args) {
   args.expectCount(4, 5);
   core::GameObject& what = ctx.object(args.word(0));
-  core::Vec3 p{args.number(1), args.number(2), args.number(3)};
+  core::Vec3 p{args.coordinate(1), args.coordinate(2), args.coordinate(3)};
   core::Quat r = args.has(4) ? core::Quat::yaw(args.number(4)) : what.transform().rotation();
   placeObject(what, p, r);
 }

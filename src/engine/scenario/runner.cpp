@@ -154,8 +154,7 @@ class FilePlayer {
     std::size_t n = words.size();
     if (n < 4 || words[n - 2] != "timeout") throw ScenarioError("until: write `until CONDITION timeout S`");
     Args timeoutArgs("until", {words[n - 1]});
-    double timeout = timeoutArgs.real(0);
-    if (timeout < 0) throw ScenarioError("until: the timeout cannot be negative");
+    double timeout = timeoutArgs.seconds(0);
     Args args(words[1], {words.begin() + 2, words.end() - 2});
     const Condition& condition = conditionFor(words[1]);
     int frames = static_cast<int>(std::ceil(timeout / ctx.frameTime() - 1e-9));
@@ -191,6 +190,23 @@ class FilePlayer {
 
 }  // namespace
 
+std::string readScenarioFile(const std::string& file, std::string& text) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  if (std::filesystem::is_directory(status)) return "is a folder, not a scenario file";
+  if (!std::filesystem::is_regular_file(status)) return "is not a regular file (a device or a pipe)";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot be read";
+  text.resize(kMaxScenarioBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScenarioBytes)
+    return "is more than " + std::to_string(kMaxScenarioBytes) + " bytes, the limit of a scenario file";
+  if (in.bad()) return "cannot be read";
+  return {};
+}
+
 RunResult runText(std::string_view text, const std::string& name, const RunOptions& options, std::ostream& out,
                   std::ostream& err) {
   return FilePlayer(name, options, out, err).play(text);
@@ -200,15 +216,13 @@ RunResult runFiles(const std::vector<std::string>& files, const RunOptions& opti
                    std::ostream& err) {
   RunResult total;
   for (const std::string& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      err << file << ": cannot be read\n";
+    std::string text, fault = readScenarioFile(file, text);
+    if (!fault.empty()) {
+      err << file << ": " << fault << "\n";
       total.stopped = true;
       continue;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    RunResult r = runText(text.str(), file, options, out, err);
+    RunResult r = runText(text, file, options, out, err);
     total.passed += r.passed;
     total.failed += r.failed;
     total.stopped = total.stopped || r.stopped;

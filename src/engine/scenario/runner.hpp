@@ -57,6 +57,12 @@ struct RunResult {
 RunResult runFiles(const std::vector<std::string>& files, const RunOptions& options, std::ostream& out,
                    std::ostream& err);
 
+// Scenario files are small; a larger one is refused before it is read whole.
+inline constexpr std::size_t kMaxScenarioBytes = 4u * 1024u * 1024u;
+
+// Reads FILE into TEXT; the fault when it is a folder, a device, too big or unreadable.
+std::string readScenarioFile(const std::string& file, std::string& text);
+
 // Plays one file's text; NAME is how reports name it.
 RunResult runText(std::string_view text, const std::string& name, const RunOptions& options, std::ostream& out,
                   std::ostream& err);

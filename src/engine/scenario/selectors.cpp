@@ -7,7 +7,13 @@
 
 namespace engine::scenario {
 
-namespace {}  // namespace
+namespace {
+
+// Far more entries than any list of a scene holds; larger indices are refused before
+// they could wrap.
+constexpr std::size_t kMaxListIndex = 1000000;
+
+}  // namespace
 
 FieldSelector parseFieldSelector(std::string_view selector) {
   FieldSelector out;
@@ -28,6 +34,8 @@ FieldSelector parseFieldSelector(std::string_view selector) {
       if (ch < '0' || ch > '9')
         throw ScenarioError("selector \"" + std::string(selector) + "\": the index must be a whole number");
       index = index * 10 + static_cast<std::size_t>(ch - '0');
+      if (index > kMaxListIndex)
+        throw ScenarioError("selector \"" + std::string(selector) + "\": the index is out of range");
     }
     out.indexed = true;
     out.index = index;

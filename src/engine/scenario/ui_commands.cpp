@@ -68,7 +68,8 @@ void release(Context& ctx, const Args& a) {
 void dragFrom(Context& ctx, const Args& a, core::Vec2 from) {
   core::Vec2 by{a.number(1), a.number(2)};
   int steps = a.has(3) ? a.integer(3) : 10;
-  if (steps < 1) a.fail("STEPS must be at least 1, got " + std::to_string(steps));
+  if (steps < 1 || steps > kMaxSteps)
+    a.fail("STEPS must be from 1 to " + std::to_string(kMaxSteps) + ", got " + std::to_string(steps));
   device().pointerDown(kFinger, from);
   ctx.frame();
   for (int i = 1; i <= steps; ++i) {

@@ -155,7 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
              "t.scn:3: call: Counter has no operation \"whisper\""},
         Stop{"call of an unknown class", "load Yard\nframes 1\ncall Nobody.run\n",
              "t.scn:3: no component class \"Nobody\" is registered"},
-        Stop{"screenshot without a file", "screenshot\n", "t.scn:1: screenshot: takes 1 argument, got 0"}),
+        Stop{"screenshot without a file", "screenshot\n", "t.scn:1: screenshot: takes 1 argument, got 0"},
+        Stop{"a wait past a day", "wait 1e12\n",
+             "t.scn:1: wait: argument 1 must be from 0 to 86400 seconds, got \"1e12\""},
+        Stop{"a negative wait", "wait -1\n", "t.scn:1: wait: argument 1 must be from 0 to 86400 seconds, got \"-1\""},
+        Stop{"a timeout past a day", "until scene Yard timeout 3000000000\n",
+             "t.scn:1: until: argument 1 must be from 0 to 86400 seconds, got \"3000000000\""},
+        Stop{"frames past an int", "frames 3000000000\n",
+             "t.scn:1: frames: argument 1 must be a whole number from -2147483648 to 2147483647, got \"3000000000\""},
+        Stop{"a place outside the world", "load Yard\nframes 1\nplace name:Hub 1e39 0 0\n",
+             "t.scn:3: place: argument 2 must be within 100000 m of the origin, got \"1e39\""},
+        Stop{"a turn no float holds", "load Yard\nframes 1\nturn name:Hub 1e39\n",
+             "t.scn:3: turn: argument 2 is out of range, got \"1e39\""},
+        Stop{"a list index that would wrap", "load Yard\nframes 1\nactivate @Counter.items[18446744073709551617]\n",
+             "t.scn:3: selector \"@Counter.items[18446744073709551617]\": the index is out of range"}),
     [](const ::testing::TestParamInfo<Stop>& param) {
       std::string name;
       for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -290,8 +303,21 @@ TEST_F(Runner, RunFilesSumsEveryFileAndEndsWithTheCount) {
 
   std::ostringstream o2, e2;
   EXPECT_EQ(scn::runFiles({(dir.path() / "none.scn").string()}, options, o2, e2).exitCode(), 2);
-  EXPECT_EQ(e2.str(), (dir.path() / "none.scn").string() + ": cannot be read\n");
+  EXPECT_EQ(e2.str(), (dir.path() / "none.scn").string() + ": cannot be read (No such file or directory)\n");
   EXPECT_EQ(o2.str(), "0 passed, 0 failed\n");
+}
+
+TEST_F(Runner, AFolderADeviceOrAnOversizedFileIsRefusedWithExitTwo) {
+  dir.write("big.scn", std::string(scn::kMaxScenarioBytes + 1, '#'));
+  const std::string folder = dir.path().string(), big = (dir.path() / "big.scn").string();
+  for (const auto& [file, fault] : std::vector<std::pair<std::string, std::string>>{
+           {folder, "is a folder, not a scenario file"},
+           {"/dev/zero", "is not a regular file (a device or a pipe)"},
+           {big, "is more than 4194304 bytes, the limit of a scenario file"}}) {
+    std::ostringstream o, e;
+    EXPECT_EQ(scn::runFiles({file}, options, o, e).exitCode(), 2) << file;
+    EXPECT_EQ(e.str(), file + ": " + fault + "\n");
+  }
 }
 
 TEST_F(Runner, HeadlessAScreenshotSavesNothingAndSaysSoOnceAFile) {
