@@ -319,6 +319,9 @@ std::string openAsUnprivileged(const fs::path& data) {
 }
 
 TEST(OpenStore, RunningShortOfFileDescriptorsLeavesAHealthyFileAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime opens descriptors of its own to check memory; the release build runs this";
+#endif
   TempDir dir;
   const fs::path file = dir / "settings.db";
   {
