@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/bootstrap.hpp"
+#include "app/content_location.hpp"
 #include "app/options.hpp"
 #include "app/start_game.hpp"
 #include "app/window_scenarios.hpp"
+#include "engine/core/content_root.hpp"
 #include "engine/scenario/runner.hpp"
 
 namespace app {
@@ -19,6 +21,16 @@ int run(int argc, char** argv) {
     std::cerr << "kerbside: " << error << " (see kerbside --help)\n";
     return 2;
   }
+  if (options->contentDir.empty() && options->mode != Mode::Version && options->mode != Mode::Help) {
+    std::optional<std::filesystem::path> found =
+        findContent(contentCandidates(binaryFolder(), std::filesystem::current_path()), error);
+    if (!found) {
+      std::cerr << "kerbside: " << error << "\n";
+      return 2;
+    }
+    options->contentDir = found->string();
+  }
+  engine::core::setContentRoot(options->contentDir);
   switch (options->mode) {
     case Mode::Version:
       std::printf("kerbside %s\n", KERB_VERSION);

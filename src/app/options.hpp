@@ -16,7 +16,7 @@ struct Options {
   std::vector<std::string> scenarios;
   bool scenarioWindow = false;  // --scenario FILE... --window: every frame drawn in a window
   std::string dataDir;
-  std::string contentDir = "content";
+  std::string contentDir;  // empty: found as app/content_location says
   std::string scene;         // empty: the build list's start scene
   int frames = 0;            // headless
   std::optional<int> level;  // --level N

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/content_root.hpp"
+
 namespace engine::desktop {
 
 namespace {
@@ -208,8 +210,7 @@ FontLibrary::~FontLibrary() {
 std::string FontLibrary::fileFor(std::string_view name) {
   namespace fs = std::filesystem;
   const std::string base(name.empty() ? kFallbackFont : name);
-  const std::array<fs::path, 3> candidates = {fs::path("content/fonts") / (base + ".ttf"),
-                                              fs::path(KERB_SOURCE_DIR) / "content/fonts" / (base + ".ttf"),
+  const std::array<fs::path, 2> candidates = {core::contentRoot() / "fonts" / (base + ".ttf"),
                                               fs::path(kSystemFontDir) / (base + ".ttf")};
   for (const fs::path& p : candidates) {
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/content_root.hpp"
 #include "engine/services/address.hpp"
 
 namespace engine::services {
@@ -159,8 +160,6 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
   return parseServiceSettings(text.str(), name);
 }
 
-std::filesystem::path defaultServiceSettingsFile() {
-  return std::filesystem::path(KERB_SOURCE_DIR) / "content" / "settings" / "services.json";
-}
+std::filesystem::path defaultServiceSettingsFile() { return core::contentRoot() / "settings" / "services.json"; }
 
 }  // namespace engine::services
