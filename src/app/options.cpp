@@ -90,6 +90,13 @@ class Parser {
       out_.level = n;
       return true;
     }
+    if (a == "--race") return out_.race = true;
+    if (a == "--bus") {
+      int b = 0;
+      if (!integer(a, b, 0)) return false;
+      out_.bus = b;
+      return true;
+    }
     if (a == "--fullscreen") return windowOption(a), out_.window.fullscreen = true;
     if (a == "--mute") return windowOption(a), out_.window.mute = true;
     if (a == "--size") return windowOption(a), value(a, text) && size(text);
@@ -123,6 +130,7 @@ class Parser {
     if (scenario_ && !out_.scene.empty())
       return fail("--scene cannot be used with --scenario (a file loads its scenes)");
     if (scenario_ && out_.level) return fail("--level cannot be used with --scenario (a file sets its own level)");
+    if (scenario_ && (out_.race || out_.bus)) return fail("--race and --bus cannot be used with --scenario");
     out_.mode = scenario_ ? Mode::Scenario : headless_ ? Mode::Headless : Mode::Window;
     return true;
   }
@@ -152,6 +160,8 @@ std::string usage() {
          "  --headless --frames N  run N frames of 1/60 s with no window\n"
          "  --scene NAME         start in that scene instead of the build list's start scene\n"
          "  --level N            start with level N chosen (a level scene starts at 1 without it)\n"
+         "  --race               with --scene routeLevel: race the rival bus\n"
+         "  --bus B              start with route bus B (0 to 4) chosen\n"
          "  --data-dir DIR       keep the stored settings in DIR\n"
          "  --content DIR        read the build list and scenes from DIR (default: content next to the\n"
          "                       binary, then ../share/kerbside beside its folder, then ./content)\n"

@@ -20,6 +20,8 @@ struct Options {
   std::string scene;         // empty: the build list's start scene
   int frames = 0;            // headless
   std::optional<int> level;  // --level N
+  bool race = false;         // --race
+  std::optional<int> bus;    // --bus B
   engine::desktop::WindowOptions window;
 };
 

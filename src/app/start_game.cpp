@@ -38,6 +38,7 @@ struct LevelChoice {
 LevelChoice levelChoiceFor(const std::string& scene) {
   if (scene == "gameParking") return {"LevelSelParking.LevelNo1", "CurrentLevelsP", "levels/parking.json"};
   if (scene == "gameScene") return {"LevelSelection.LevelNo", "CurrentLevels", "levels/transport.json"};
+  if (scene == "routeLevel") return {"MainMenu.LevelNo", "", "levels/route.json"};
   return {"LevelSelection.LevelNo", "CurrentLevels"};
 }
 
@@ -67,6 +68,16 @@ std::optional<int> startLevel(const Options& o, const std::string& scene, std::s
     return std::nullopt;
   }
   return level;
+}
+
+void setStatic(const char* name, engine::core::StaticValue value) {
+  if (const engine::core::StaticField* f = engine::core::statics().find(name)) f->set(value);
+}
+
+// The route level counts its levels from 0: level 1 is the first route.
+void chooseRoute(const Options& o, int level) {
+  setStatic("MainMenu.LevelNo", engine::core::StaticValue{level - 1});
+  if (o.race) setStatic("MainMenu.multiplyr", engine::core::StaticValue{true});
 }
 
 void chooseLevel(const std::string& scene, int level) {
@@ -101,10 +112,13 @@ int startGame(const Options& options) {
   }
   engine::content::install(rt, *content);
   engine::physics::usePointerPicking(rt);
-  if (level) {
+  if (level && start == "routeLevel") {
+    chooseRoute(options, *level);
+  } else if (level) {
     chooseLevel(start, *level);
-    rt.log().info("start: " + start + ", level " + std::to_string(*level));
   }
+  if (level) rt.log().info("start: " + start + ", level " + std::to_string(*level));
+  if (options.bus) setStatic("garage.BusIndex", engine::core::StaticValue{*options.bus});
   rt.scenes().loadScene(start);
 
   if (options.mode == Mode::Window) return engine::desktop::runWindow(rt, options.window);

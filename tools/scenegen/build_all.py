@@ -26,6 +26,7 @@ GENERATED = {
     "content/scenes/ModeSelection.json": ("gen_mode_selection.py", "content/menus/mode_selection.json"),
     "content/scenes/LevelSelParking.json": ("gen_level_sel_parking.py", "content/menus/level_sel_parking.json"),
     "content/scenes/LevelSelection.json": ("gen_level_selection.py", "content/menus/level_selection.json"),
+    "content/scenes/routeLevel.json": ("gen_route.py", "content/levels/route.json"),
 }
 
 

@@ -24,6 +24,11 @@ struct PauseHook : core::Service {
   std::function<void(PathFollower&, bool)> hook;
 };
 
+std::function<void(PathFollower&, bool)>& processHook() {
+  static std::function<void(PathFollower&, bool)> hook;
+  return hook;
+}
+
 float knot(float t, Vec3 a, Vec3 b) { return t + std::max(std::sqrt(distance(a, b)), 1e-4f); }
 
 Vec3 blend(Vec3 a, Vec3 b, float ta, float tb, float t) {
@@ -166,6 +171,7 @@ void PathFollower::start() {
   distance_ = curve_.wrap(startDistance);
   finished_ = !curve_.closed() && curve_.length() <= 0;
   if (!moveOnStart) paused_ = true;
+  delayLeft_ = startDelay;
   place();
 }
 
@@ -179,6 +185,10 @@ void PathFollower::fixedUpdate() {
     return;
   }
   if (finished_ || curve_.empty()) return;
+  if (delayLeft_ > 1e-6f) {
+    delayLeft_ -= dt;
+    return;
+  }
   float d = distance_ + std::max(speed, 0.0f) * dt;
   if (!curve_.closed() && d >= curve_.length()) {
     d = curve_.length();
@@ -218,11 +228,13 @@ void PathFollower::resume() {
 void PathFollower::notify(bool pausedNow) {
   if (onPauseChanged) onPauseChanged(pausedNow);
   if (auto* h = core::Runtime::current().findService<PauseHook>(); h && h->hook) h->hook(*this, pausedNow);
+  if (processHook()) processHook()(*this, pausedNow);
 }
 
 std::string PathFollower::validate() const {
   if (points.empty()) return "the path has no points";
   if (!std::isfinite(speed) || speed < 0) return "speed must be a number of at least 0";
+  if (!std::isfinite(startDelay) || startDelay < 0) return "startDelay must be a number of seconds of at least 0";
   for (Vec3 p : points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return "a path point is not a number";
   return {};
@@ -231,6 +243,8 @@ std::string PathFollower::validate() const {
 void setPauseHook(std::function<void(PathFollower&, bool)> hook) {
   core::Runtime::current().service<PauseHook>().hook = std::move(hook);
 }
+
+void setProcessPauseHook(std::function<void(PathFollower&, bool)> hook) { processHook() = std::move(hook); }
 
 void registerPathFollower() {
   core::registry()
@@ -242,6 +256,7 @@ void registerPathFollower() {
       .field("faceAlong", &PathFollower::faceAlong)
       .field("moveOnStart", &PathFollower::moveOnStart)
       .field("startDistance", &PathFollower::startDistance)
+      .field("startDelay", &PathFollower::startDelay)
       .field("offset", &PathFollower::offset)
       .op("pause", &PathFollower::pause)
       .op("resume", &PathFollower::resume)

@@ -62,6 +62,7 @@ class PathFollower : public core::Component {
   bool smooth = true;              // false follows straight lines between the points
   bool faceAlong = true;
   bool moveOnStart = true;     // false: it waits at the start until resume()
+  float startDelay = 0;        // seconds of scaled time it stands at the start before moving
   float startDistance = 0;     // metres along the path where it begins
   core::Vec3 offset{0, 0, 0};  // added to the path point (a car's body height above the lane)
 
@@ -94,6 +95,7 @@ class PathFollower : public core::Component {
   PathCurve curve_;
   float distance_ = 0;
   float pauseLeft_ = 0;  // seconds of a timed pause still to run; 0 = until resumed
+  float delayLeft_ = 0;  // seconds of the start delay still to run
   bool paused_ = false;
   bool finished_ = false;
   bool built_ = false;
@@ -102,6 +104,9 @@ class PathFollower : public core::Component {
 // The run-wide hook heard on every follower's pause (true) and resume (false); it
 // lasts for the current run.
 void setPauseHook(std::function<void(PathFollower&, bool paused)> hook);
+// The process-wide hook, heard in every run after the run's own hook: the game
+// installs it once, where it registers its components.
+void setProcessPauseHook(std::function<void(PathFollower&, bool paused)> hook);
 
 // Registers "PathFollower" with its fields and its operations "pause" (float delay),
 // "resume" and "setSpeed" (float).

@@ -153,6 +153,7 @@ void registerArt() {
     if (!textures.has(name)) textures.addGenerator(name, generator);
   addSprites();
   addMaterials();
+  addRouteMaterials();
   registerSounds();
 }
 

@@ -13,6 +13,9 @@ namespace game::art {
 // changes nothing.
 void registerArt();
 
+// The route level's materials: car skins, ground looks, lights and the rival's paint.
+void addRouteMaterials();
+
 // The names registered, for tools and tests.
 std::vector<std::string> meshNames();
 std::vector<std::string> textureNames();

@@ -17,6 +17,19 @@ namespace {
 constexpr AxisTuning kStickTuning{0.12f, 1.0f};
 constexpr AxisTuning kTriggerTuning{0.05f, 1.0f};
 
+// With the on-screen controls taken away the driver's foot stays on the brake, so the
+// vehicle comes to a standstill where it is instead of rolling on.
+DriveActions standing() {
+  DriveActions a;
+  a.holdBrake = true;
+  return a;
+}
+
+bool controlsTakenAway() {
+  auto* controls = findDrivingControls();
+  return controls && !controls->shown();
+}
+
 }  // namespace
 
 DriveActions mappedActions(const engine::input::Input& in) {
@@ -31,10 +44,10 @@ DriveActions mappedActions(const engine::input::Input& in) {
 }
 
 DriveActions DriverInput::devices() const {
-  auto* controls = findDrivingControls();
-  if (controls && !controls->shown()) return {};
+  // Keys and pads drive only while the on-screen controls are there to drive with.
+  if (controlsTakenAway()) return standing();
   DriveActions a = mappedActions(engine::input::input());
-  if (controls) a = combine(a, controls->actions());
+  if (auto* controls = findDrivingControls()) a = combine(a, controls->actions());
   return a;
 }
 
@@ -52,7 +65,7 @@ DriveActions DriverInput::playerActions(const TrackedVehicle& v, float dt) {
 DriveActions DriverInput::autopilotActions(const TrackedVehicle& v, float dt) {
   const ReferencePath* path = findReferencePath();
   if (!path) return {};
-  if (auto* controls = findDrivingControls(); controls && !controls->shown()) return {};
+  if (controlsTakenAway()) return standing();
   if (path != path_) {
     tracker_ = path->makeTracker();
     path_ = path;

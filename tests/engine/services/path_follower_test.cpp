@@ -165,6 +165,22 @@ TEST(PathFollower, StandsStillAtTimeScaleZeroAndWhenToldToWait) {
   expectNear(waiting.position(), {0, 0, 5});
 }
 
+TEST(PathFollower, StartDelayHoldsItAtTheStartWithoutAPause) {
+  FollowerScene s({{0, 0, 0}, {0, 0, 100}}, 5);
+  s.follower->startDelay = 1;
+  std::vector<bool> heard;
+  engine::services::setProcessPauseHook([&](PathFollower&, bool p) { heard.push_back(p); });
+  s.steps(50);
+  expectNear(s.position(), {0, 0, 0});
+  EXPECT_FALSE(s.follower->paused());
+  s.steps(50);
+  expectNear(s.position(), {0, 0, 5});
+  s.follower->pause(0);
+  s.follower->resume();
+  engine::services::setProcessPauseHook(nullptr);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "the process-wide hook hears every pause and resume";
+}
+
 TEST(PathFollower, ValidateRefusesAnEmptyPathAndABadSpeed) {
   PathFollower f;
   EXPECT_EQ(f.validate(), "the path has no points");
