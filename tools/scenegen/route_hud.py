@@ -60,14 +60,14 @@ class RouteHud:
 
     def hud_buttons(self, c, m):
         button(c, "Pause", "top-right", (-60, -60), (90, 90), "ui_circle", [1, 1, 1, 0.9],
-               on_click=[Call(m, "GamePlay.Pause")], icon="icon_pause", key="p")
+               on_click=[Call(m, "GamePlay.Pause")], icon="icon_pause", action="Pause")
         button(c, "SteeringScheme", "top-right", (-260, -60), (90, 90), "ui_circle", [1, 1, 1, 0.85],
-               on_click=[Call(m, "GamePlay.ChangeControl")], icon="icon_steering_wheel", key="v")
+               on_click=[Call(m, "GamePlay.ChangeControl")], icon="icon_steering_wheel")
         views = element(c, "CameraButtons", "top-right", (-160, -60), (90, 90))
         self.camera_buttons = []
         for i in range(BUS_COUNT):
             b = button(views, f"Camera{i}", "centre", (0, 0), (90, 90), "ui_circle", [1, 1, 1, 0.85],
-                       icon="icon_camera", key="c", active=False)
+                       icon="icon_camera", action="Camera", active=False)
             for type_name, fields in b.components:
                 if type_name == "Button":
                     fields["onClick"] = [Call(b, "ChangeCam.CameraChanging")]
@@ -123,7 +123,7 @@ class RouteHud:
             text(h, "Caption", caption, anchor="right", pos=(-185, 0), box=(340, 60), font_size=24)
             self.hint[name] = h
         self.skip = button(c, "Skip", "top", (0, -50), (160, 64), "ui_button", BLUE,
-                           on_click=[Call(m, "Intro.Skip")], label="Skip", key="s", active=False)
+                           on_click=[Call(m, "Intro.Skip")], label="Skip", active=False)
 
     def intro_fields(self, rig_camera, camera, start_scene):
         return {"Introimages": Ref(self.intro_images), "skipBtn": Ref(self.skip),
@@ -155,7 +155,7 @@ class RouteHud:
         self.result_buttons(self.race_lost, m)
         self.pause = panel("PausePanel", "Paused", WHITE)
         button(self.pause, "Resume", "bottom", (150, 80), (170, 80), "ui_button", GREEN,
-               on_click=[Call(m, "GamePlay.Resume")], label="Resume", key="r")
+               on_click=[Call(m, "GamePlay.Resume")], label="Resume", action="Resume")
         self.exit_buttons(self.pause, m)
 
     def reward(self, p):
@@ -179,7 +179,7 @@ class RouteHud:
     def result_buttons(self, p, m, next_button=False):
         if next_button:
             button(p, "Next", "bottom", (150, 80), (170, 80), "ui_button", GREEN,
-                   on_click=[Call(m, "GamePlay.Next")], label="Next", key="enter")
+                   on_click=[Call(m, "GamePlay.Next")], label="Next", action="Go")
         self.exit_buttons(p, m)
 
     def exit_buttons(self, p, m):
