@@ -7,6 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/platform/platform.hpp"
 #include "game/route/fail_script.hpp"
+#include "game/state/counters.hpp"
 
 namespace game::garage {
 
@@ -27,8 +28,8 @@ void CointextScript::onEnable() {
   int hits = game::route::FailScript::failPoint;
   int reward = levelReward(hits);
   if (reward > 0) {
-    p::setInt("coins", p::getInt("coins") + reward);
-    Coinss += reward;
+    p::setInt("coins", game::state::saturatingAdd(p::getInt("coins"), reward));
+    Coinss = game::state::saturatingAdd(Coinss, reward);
     setActive(star1, true);
     setActive(star2, hits < 2);
     setActive(star3, hits < 1);

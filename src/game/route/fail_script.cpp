@@ -10,6 +10,7 @@
 #include "game/route/alignment.hpp"
 #include "game/route/game_play.hpp"
 #include "game/route/main_menu.hpp"
+#include "game/state/counters.hpp"
 
 namespace game::route {
 
@@ -72,7 +73,7 @@ Routine FailScript::hit(GameObject* struck, bool byTrigger) {
     playClip();
   } else {
     setActive(failimg1, false);
-    ++failPoint;
+    failPoint = game::state::raised(failPoint);
     playClip();
     if (!byTrigger) p::log(std::to_string(failPoint));
   }

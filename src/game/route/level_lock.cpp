@@ -3,13 +3,14 @@
 #include "engine/core/reflection.hpp"
 #include "game/platform/platform.hpp"
 #include "game/route/main_menu.hpp"
+#include "game/state/counters.hpp"
 
 namespace game::route {
 
 namespace p = game::platform;
 
 void LevelLock::onEnable() {
-  int reached = MainMenu::LevelNo + 1;
+  int reached = game::state::raised(MainMenu::LevelNo);
   if (p::getInt("levels") < reached) p::setInt("levels", reached);
 }
 
