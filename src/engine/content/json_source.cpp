@@ -10,8 +10,6 @@ namespace engine::content::detail {
 
 namespace {
 
-struct TooDeep {};
-
 std::string escapeKey(std::string_view key) {
   std::string out;
   for (char c : key) {
@@ -57,17 +55,11 @@ Json parseBounded(std::string_view text, const Limits& limits) {
   if (text.size() > limits.maxBytes)
     throw ContentFault{"", "the text is " + std::to_string(text.size()) + " bytes, more than the limit of " +
                                std::to_string(limits.maxBytes)};
+  // The scan bounds the nesting before the parser builds anything; the parser runs
+  // without a callback, whose bookkeeping costs the square of a list's length.
   scanStructure(text, limits);
-  auto guard = [&](int depth, Json::parse_event_t event, Json&) {
-    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-        depth >= limits.maxDepth)
-      throw TooDeep{};
-    return true;
-  };
   try {
-    return Json::parse(text.begin(), text.end(), guard);
-  } catch (const TooDeep&) {
-    throw ContentFault{"", "nested deeper than " + std::to_string(limits.maxDepth) + " levels"};
+    return Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
     std::string where = lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
     bool truncated = e.byte >= text.size();
