@@ -73,6 +73,7 @@ class GarageBuilder:
                    for c, (bus, side) in enumerate(CAMERA_VIEWS)]
 
         self.store = Obj("Garage")
+        self.music, self.click = menu_kit.sounds(self.store)
         canvas = menu_kit.canvas()
         ui = self.ui(canvas)
         self.store.comp("garage", Panels=[Ref(p) for p in ui["panels"]], cameras=[Ref(c) for c in cameras],
@@ -105,9 +106,9 @@ class GarageBuilder:
         return o
 
     def store_button(self, parent, name, label, anchor, pos, size, colour, action=None, icon=None, label_color=WHITE):
+        calls = [Call(self.click, "AudioSource.Play"), Call(self.store, "garage.StoreFunction", name)]
         return button(parent, name, anchor, pos, size, "ui_button" if not icon else "ui_circle", colour,
-                      on_click=[Call(self.store, "garage.StoreFunction", name)], label=label, action=action, icon=icon,
-                      label_color=label_color)
+                      on_click=calls, label=label, action=action, icon=icon, label_color=label_color)
 
     def ui(self, c):
         garage_panel = element(c, "GaragePanel", "centre", (0, 0), (0, 0), stretch=True)

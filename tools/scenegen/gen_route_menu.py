@@ -48,6 +48,7 @@ class MenuBuilder:
 
     def build(self):
         menu = Obj("RouteMenu")
+        self.music, self.click = menu_kit.sounds(menu)
         camera = Obj("MenuCamera", pos=(0, 2, -10))
         camera.comp("Camera", clear="color", clearColor=BACKDROP)
         camera.comp("AudioListener")
@@ -77,7 +78,8 @@ class MenuBuilder:
 
     def dispatch(self, parent, name, label, pos, size=(320, 78), colour=BLUE, action=None, anchor="centre"):
         return button(parent, name, anchor, pos, size, "ui_button", colour,
-                      on_click=[Call(self.menu, "MainMenu.ButtonFunction", name)], label=label, action=action)
+                      on_click=[Call(self.click, "AudioSource.Play"), Call(self.menu, "MainMenu.ButtonFunction", name)],
+                      label=label, action=action)
 
     def title(self, parent, value):
         text(parent, "Title", value, anchor="top", pos=(0, -70), box=(900, 80), font_size=48, color=YELLOW)
@@ -134,8 +136,9 @@ class MenuBuilder:
         race.comp("OnlinePlayerSelection", AiPlayers=[Ref(o) for o in portraits], PlayerName=Ref(player_name),
                   AiName=Ref(ai_name))
         button(race, "Search", "bottom", (-150, 70), (240, 78), "ui_button", BLUE, label="Search", action="Search",
-               on_click=[Call(race, "OnlinePlayerSelection.SelectRandomAi")])
-        self.dispatch(race, "Multiplayer", "Race", (150, 70), size=(240, 78), colour=GREEN, action="Race", anchor="bottom")
+               on_click=[Call(self.click, "AudioSource.Play"), Call(race, "OnlinePlayerSelection.SelectRandomAi")])
+        self.dispatch(race, "Multiplayer", "Race", (150, 70), size=(240, 78), colour=GREEN, action="Race",
+                      anchor="bottom")
         self.dispatch(p, "ModeBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
 
     def level_panel(self, p):
@@ -144,6 +147,8 @@ class MenuBuilder:
         cols = d["columns"]
         rows = (d["levels"] + cols - 1) // cols
         size, gap = 120, 24
+        card = element(p, "Card", "centre", (0, -10), (cols * (size + gap) + 40, rows * (size + gap) + 60))
+        image(card, color=CARD, hit=False)
         grid = element(p, "Levels", "centre", (0, -10), (cols * (size + gap), rows * (size + gap)))
         buttons, locks = [], []
         for n in range(d["levels"]):
@@ -176,13 +181,28 @@ class MenuBuilder:
             ic = element(b, "Icon", "top", (0, -60), (90, 90))
             image(ic, sprite=icon, color=INK, sliced=False, hit=False)
             text(b, "Label", label, anchor="bottom", pos=(0, 28), box=(230, 40), font_size=22, color=INK)
-        text(sound, "Hint", "Sound", anchor="top", pos=(0, -20), box=(740, 50), font_size=26)
+        text(sound, "Hint", "Music and effects volume", anchor="top", pos=(0, -20), box=(740, 50), font_size=26)
         self.sound_page(sound)
         self.dispatch(p, "settingBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
 
     def sound_page(self, page):
-        text(page, "Note", "Sound and music are switched in the main menu's settings.", pos=(0, -20),
-             box=(740, 60), font_size=24)
+        sliders = [self.slider(page, "MusicVolume", "Music", 40, 1),
+                   self.slider(page, "EffectsVolume", "Effects", -60, 2)]
+        page.comp("AudioSystem", Music=Ref(sliders[0]), Sound=Ref(sliders[1]), MusicClip=Ref(self.music),
+                  SoundClip=Ref(self.click))
+
+    def slider(self, page, name, caption, y, live):
+        """A volume slider that makes itself AudioSystem's live one when it moves."""
+        text(page, f"{name}Caption", caption, anchor="centre", pos=(-250, y), box=(200, 50), font_size=28)
+        bar = element(page, name, "centre", (90, y), (420, 36))
+        image(bar, sprite="ui_bar", color=[0.3, 0.32, 0.36, 1.0])
+        fill = element(bar, "Fill", "centre", (0, 0), (0, 0), stretch=True)
+        image(fill, sprite="ui_bar", color=GREEN, hit=False)
+        handle = element(bar, "Handle", "centre", (0, 0), (44, 44))
+        image(handle, sprite="ui_circle", color=WHITE, sliced=False)
+        bar.comp("Slider", minValue=0.0, maxValue=1.0, value=1.0, fillRect=Ref(fill), handleRect=Ref(handle),
+                 onValueChanged=[Call(page, "AudioSystem.Button", live)])
+        return bar
 
     def exit_panel(self, p):
         card = element(p, "Card", "centre", (0, 0), (620, 320))

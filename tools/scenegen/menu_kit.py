@@ -4,7 +4,7 @@ the command line that reads a description, builds the scene and writes it."""
 import json
 import sys
 
-from scene_ir import Obj, write
+from scene_ir import Obj, Ref, write
 
 
 def canvas(name="Canvas"):
@@ -13,6 +13,15 @@ def canvas(name="Canvas"):
     c.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0],
            anchoredPosition=[0, 0])
     return c
+
+
+def sounds(parent):
+    """The menu's music and click sources, with the stored volumes applied at start."""
+    music = parent.add(Obj("Music")).comp("AudioSource", clip="music_loop", loop=True, volume=0.6, playOnAwake=True)
+    click = parent.add(Obj("Click")).comp("AudioSource", clip="click", loop=False, volume=0.8, playOnAwake=False)
+    parent.comp("AudioSystemSet", MusicClip=Ref(music), SoundClip=Ref(click))
+    parent.comp("AppPaused")
+    return music, click
 
 
 def on_click(obj, calls):
