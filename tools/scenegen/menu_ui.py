@@ -110,7 +110,7 @@ def slider(parent, name, anchor, pos, width, value, on_change):
     image(fill, sprite="ui_bar", color=GREEN, hit=False)
     handle_area = element(s, "HandleArea", "centre", (0, 0), (0, 0), stretch=True)
     handle = element(handle_area, "Handle", "left", (0, 0), (44, 44))
-    image(handle, sprite="ui_circle", color=WHITE, sliced=False, hit=False)
+    image(handle, sprite="ui_circle", color=WHITE, sliced=False)
     s.comp("Slider", minValue=0.0, maxValue=1.0, value=float(value), fillRect=Ref(fill), handleRect=Ref(handle),
            onValueChanged=on_change)
     return s
