@@ -8,6 +8,7 @@
 #include "app/options.hpp"
 #include "app/start_game.hpp"
 #include "app/window_scenarios.hpp"
+#include "engine/content/registry_dump.hpp"
 #include "engine/core/content_root.hpp"
 #include "engine/scenario/runner.hpp"
 
@@ -21,7 +22,8 @@ int run(int argc, char** argv) {
     std::cerr << "kerbside: " << error << " (see kerbside --help)\n";
     return 2;
   }
-  if (options->contentDir.empty() && options->mode != Mode::Version && options->mode != Mode::Help) {
+  if (options->contentDir.empty() && options->mode != Mode::Version && options->mode != Mode::Help &&
+      options->mode != Mode::ListComponents) {
     std::optional<std::filesystem::path> found =
         findContent(contentCandidates(binaryFolder(), std::filesystem::current_path()), error);
     if (!found) {
@@ -37,6 +39,10 @@ int run(int argc, char** argv) {
       return 0;
     case Mode::Help:
       std::cout << usage();
+      return 0;
+    case Mode::ListComponents:
+      registerEverything();
+      std::cout << engine::content::registryJson();
       return 0;
     case Mode::Scenario: {
       registerEverything();

@@ -73,6 +73,7 @@ class Parser {
     std::string text;
     if (a == "--version") return mode(Mode::Version);
     if (a == "--help" || a == "-h") return mode(Mode::Help);
+    if (a == "--list-components") return mode(Mode::ListComponents);
     if (a == "--headless") return headless_ = true;
     if (a == "--scenario") {
       scenario_ = true;
@@ -106,7 +107,7 @@ class Parser {
   }
 
   bool mode(Mode m) {
-    if (special_ && out_.mode != m) return fail("--version and --help go alone");
+    if (special_ && out_.mode != m) return fail("--version, --help and --list-components go alone");
     special_ = true;
     out_.mode = m;
     return true;
@@ -170,6 +171,7 @@ std::string usage() {
          "  --mute               open no sound device\n"
          "  --screenshot FILE    write a PNG of the window and close it ...\n"
          "  --after SECONDS      ... after that many seconds (default 2)\n"
+         "  --list-components    print the component registry as JSON (for the content tools)\n"
          "  --version            print the version\n"
          "  --help               print this text\n";
 }

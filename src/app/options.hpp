@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class Mode { Window, Headless, Scenario, Version, Help };
+enum class Mode { Window, Headless, Scenario, Version, Help, ListComponents };
 
 struct Options {
   Mode mode = Mode::Window;

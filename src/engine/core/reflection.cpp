@@ -1,6 +1,7 @@
 #include "engine/core/reflection.hpp"
 
 #include <cmath>
+#include <iterator>
 
 namespace engine::core {
 
@@ -46,6 +47,20 @@ std::string_view fieldKindName(FieldKind kind) {
       return "list of materials";
   }
   return "?";
+}
+
+std::string_view fieldKindId(FieldKind kind) {
+  static constexpr std::string_view ids[] = {"bool",          "int",         "float",    "text",        "vec2",
+                                             "vec3",          "color",       "object",   "component",   "boolList",
+                                             "intList",       "floatList",   "textList", "vec3List",    "objectList",
+                                             "componentList", "bindingList", "material", "materialList"};
+  static_assert(std::size(ids) == static_cast<std::size_t>(FieldKind::MaterialList) + 1);
+  return ids[static_cast<std::size_t>(kind)];
+}
+
+std::string_view argKindId(ArgKind kind) {
+  static constexpr std::string_view ids[] = {"none", "bool", "int", "float", "text"};
+  return ids[static_cast<std::size_t>(kind)];
 }
 
 bool isListKind(FieldKind kind) {
@@ -128,6 +143,21 @@ std::vector<std::string> Registry::names() const {
   std::vector<std::string> out;
   for (auto& t : types_) out.push_back(t->name);
   return out;
+}
+
+std::vector<const TypeInfo*> Registry::types() const {
+  std::vector<const TypeInfo*> out;
+  for (auto& t : types_) out.push_back(t.get());
+  return out;
+}
+
+void Registry::addConstant(std::string name, ConstantValue value) {
+  for (auto& [n, v] : constants_)
+    if (n == name) {
+      v = std::move(value);
+      return;
+    }
+  constants_.emplace_back(std::move(name), std::move(value));
 }
 
 std::unique_ptr<Component> Registry::create(std::string_view name) const {

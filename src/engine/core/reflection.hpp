@@ -43,11 +43,18 @@ enum class FieldKind {
   MaterialList
 };
 std::string_view fieldKindName(FieldKind kind);
+// The kind's short identifier for tools ("bool", "objectList", "material").
+std::string_view fieldKindId(FieldKind kind);
 bool isListKind(FieldKind kind);
 
 // The one argument a public operation may take.
 using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
 enum class ArgKind { None, Bool, Int, Float, Text };
+std::string_view argKindId(ArgKind kind);  // "none", "bool", "int", "float", "text"
+
+// A value the code and the content tools both need (stage field names, level limits),
+// written once in the code and handed to the tools with the registry.
+using ConstantValue = std::variant<int, double, std::string, std::vector<std::string>, std::vector<int>>;
 
 // What a button (or any event list) does when it fires, as the scene file binds it:
 // call an operation of a component on a target object, or switch the target on or off.
@@ -91,6 +98,8 @@ struct FieldInfo {
   // For component references: finds the component of the field's type on an object.
   std::function<Component*(GameObject&)> resolve;
   std::string componentType;  // display name of the referenced component type
+  // The component class a reference field holds (void for other kinds).
+  std::type_index refType = typeid(void);
   std::function<void(Component&, const FieldValue&)> set;
   std::function<FieldValue(const Component&)> get;
 };
@@ -236,6 +245,11 @@ class Registry {
   const TypeInfo* find(std::type_index type) const;
   const TypeInfo* typeOf(const Component& c) const { return find(typeid(c)); }
   std::vector<std::string> names() const;
+  // Every registered type, in registration order.
+  std::vector<const TypeInfo*> types() const;
+  // NAME's constant; setting it again replaces it.
+  void addConstant(std::string name, ConstantValue value);
+  const std::vector<std::pair<std::string, ConstantValue>>& constants() const { return constants_; }
   // Makes a registered component; null when the name is unknown.
   std::unique_ptr<Component> create(std::string_view name) const;
 
@@ -247,6 +261,7 @@ class Registry {
  private:
   TypeInfo& insert(std::string name, std::type_index type);
   std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::vector<std::pair<std::string, ConstantValue>> constants_;
 };
 
 // The process-wide registry (type descriptions are static data, not run state).
@@ -378,6 +393,22 @@ struct FieldTraits<std::vector<Binding>> {
   static void get(const std::vector<Binding>& m, FieldValue& v) { v.bindings = m; }
 };
 
+// The component class a member of type M refers to: C for C* and std::vector<C*>.
+template <class M>
+struct HeldComponent {
+  static std::type_index type() { return typeid(void); }
+};
+template <class C>
+requires std::is_base_of_v<Component, C>
+struct HeldComponent<C*> {
+  static std::type_index type() { return typeid(C); }
+};
+template <class C>
+requires std::is_base_of_v<Component, C>
+struct HeldComponent<std::vector<C*>> {
+  static std::type_index type() { return typeid(C); }
+};
+
 template <class X>
 concept HasResolve = requires(GameObject& o) {
   X::resolve(o);
@@ -394,6 +425,7 @@ requires std::is_base_of_v<B, T> TypeBuilder<T>
   f.name = std::move(name);
   f.kind = Traits::kind;
   if constexpr (detail::HasResolve<Traits>) f.resolve = &Traits::resolve;
+  f.refType = detail::HeldComponent<M>::type();
   f.set = [member](Component& c, const FieldValue& v) { Traits::set(static_cast<T&>(c).*member, v); };
   f.get = [member, kind = Traits::kind](const Component& c) {
     FieldValue v;

@@ -29,7 +29,7 @@ void uiButtons::awake() {
 }
 
 void uiButtons::setUpLevel(int level) {
-  if (level < 0 || level > 9) return;
+  if (level < 0 || level > kLastLevel) return;
   auto l = static_cast<size_t>(level);
   if (l < Levels.size()) setActive(Levels[l], true);
   auto b = static_cast<size_t>(SelectedBike);
@@ -181,7 +181,7 @@ void uiButtons::beepUp() { setActive(audioSour, true); }
 void uiButtons::beepDown() { setActive(audioSour, false); }
 
 bool uiButtons::levelHasContent(int level) const {
-  if (level < 0 || level > 9) return false;
+  if (level < 0 || level > kLastLevel) return false;
   auto l = static_cast<size_t>(level);
   return l < Levels.size() && Levels[l] != nullptr;
 }
@@ -212,6 +212,7 @@ void uiButtons::showResultBanners() {
 }
 
 void registerLevelController() {
+  engine::core::registry().addConstant("uiButtons.lastLevel", uiButtons::kLastLevel);
   engine::core::registry()
       .add<uiButtons>("uiButtons")
       .field("SelectedBike", &uiButtons::SelectedBike)

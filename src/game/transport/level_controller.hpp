@@ -23,6 +23,8 @@ using engine::core::Routine;
 
 class uiButtons : public engine::core::Component {
  public:
+  // Levels 0 to 9 are set up; the scene generator reads this from the registry.
+  static constexpr int kLastLevel = 9;
   // Raised by the vehicle's trigger handler; cleared only by the exit buttons.
   static inline bool completFlag = false;
   static inline bool failFlag = false;

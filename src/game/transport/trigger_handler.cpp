@@ -130,11 +130,15 @@ void registerMember(const char* name) {
   b.op("pickbtncross", &TriggerHandler::pickbtncross);
   b.op("dropbtncross", &TriggerHandler::dropbtncross);
   engine::core::statics().add(std::string(name) + ".Cont", &T::Cont, 3);
+  engine::core::registry().addConstant(std::string(name) + ".lastLevel", last);
 }
 
 }  // namespace
 
 void registerTriggerHandlers() {
+  std::vector<std::string> stageFields;
+  for (int level = 0; level <= TriggerHandler::kMaxLevels; ++level) stageFields.emplace_back(stageFieldName(level));
+  engine::core::registry().addConstant("TriggerHandler.stageFields", stageFields);
   registerMember<triger>("triger");
   registerMember<triger1>("triger1");
   registerMember<triger2>("triger2");

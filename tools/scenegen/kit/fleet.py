@@ -1,0 +1,94 @@
+"""The transport fleet: five buses and coaches, each with its own size and handling.
+
+Sizes and wheel places follow the art's vehicle layouts (the body mesh has its floor at
+y = 0 and its wheel centres at the wheel radius); the chassis object sits CHASSIS_Y above
+the ground so the rigid body's centre of mass is low in the body.
+"""
+
+from kit.scene import Obj, Ref, v3
+
+CHASSIS_Y = 1.1
+
+
+def _bus(name, body, handler, width, height, length, radius, front_axle, rear_axle, mass, handling, livery=None):
+    x = width * 0.5 - 0.32
+    wheels = []
+    for side in (-1.0, 1.0):
+        wheels.append({"pos": (side * x, radius, length * 0.5 - front_axle), "front": True})
+        wheels.append({"pos": (side * x, radius, -length * 0.5 + rear_axle), "front": False})
+    return {
+        "name": name,
+        "body": body,
+        "wheel": "wheel_bus",
+        "handler": handler,
+        "size": (width, height, length),
+        "radius": radius,
+        "wheels": wheels,
+        "mass": mass,
+        "handling": handling,
+        "livery": livery,
+    }
+
+
+# Entry v carries handler v of the family; the order is the stored "VehicleNo". A bus
+# with a livery shares its body with another of the fleet and is painted its own colour.
+# brakeForce (newtons, all wheels) is 0.6 g of the empty mass: about 0.52 g with a full load.
+FLEET = [
+    _bus("CityBus", "bus_city", "triger", 2.55, 3.1, 12.0, 0.52, 2.6, 3.2, 11000,
+         {"maxEngineForce": 30000, "topSpeed": 15.3, "maxSteerAngle": 36, "highSpeedSteerAngle": 9,
+          "brakeForce": 65000, "frictionSlip": 2.2, "stiffness": 32}),
+    _bus("Coach", "bus_coach", "triger1", 2.55, 3.5, 13.0, 0.52, 2.7, 3.4, 13500,
+         {"maxEngineForce": 36000, "topSpeed": 19.4, "maxSteerAngle": 32, "highSpeedSteerAngle": 7,
+          "brakeForce": 79000, "frictionSlip": 2.1, "stiffness": 30}),
+    _bus("SchoolBus", "bus_school", "triger2", 2.45, 3.0, 10.5, 0.5, 2.3, 2.9, 9500,
+         {"maxEngineForce": 26000, "topSpeed": 14.0, "maxSteerAngle": 38, "highSpeedSteerAngle": 10,
+          "brakeForce": 56000, "frictionSlip": 2.2, "stiffness": 34}),
+    _bus("ShuttleBus", "bus_city", "triger3", 2.55, 3.1, 12.0, 0.52, 2.6, 3.2, 10500,
+         {"maxEngineForce": 33000, "topSpeed": 16.7, "maxSteerAngle": 38, "highSpeedSteerAngle": 10,
+          "brakeForce": 62000, "frictionSlip": 2.4, "stiffness": 34}, livery="art_livery_blue"),
+    _bus("TouringCoach", "bus_coach", "triger4", 2.55, 3.5, 13.0, 0.52, 2.7, 3.4, 14500,
+         {"maxEngineForce": 40000, "topSpeed": 20.8, "maxSteerAngle": 30, "highSpeedSteerAngle": 6,
+          "brakeForce": 85000, "frictionSlip": 2.0, "stiffness": 28}, livery="art_livery_red"),
+]
+
+CAR_BODIES = [("car_hatch", 1.75, 1.5, 4.0), ("car_sedan", 1.8, 1.45, 4.7), ("car_taxi", 1.8, 1.48, 4.6),
+              ("car_sport", 1.85, 1.3, 4.4), ("car_van", 1.95, 2.0, 5.0)]
+
+
+def bus(parent, spec):
+    """The player's vehicle SPEC (an entry of FLEET), switched off, at the origin: body,
+    collider, raycast wheels, driving, engine sound and paint. Its trigger handler
+    (spec["handler"]) is the level's to add, as it wires the level's objects."""
+    w, h, ln = spec["size"]
+    o = parent.add(Obj(spec["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
+    hd = spec["handling"]
+    o.comp("RigidBody", mass=float(spec["mass"]), drag=0.05, angularDrag=0.3)
+    o.comp("BoxCollider", size=v3(w, h - 0.7, ln), center=v3(0, (h - 0.7) / 2 + 0.6 - CHASSIS_Y, 0))
+    wheels = spec["wheels"]
+    rest = 0.35
+    o.comp("VehicleBody",
+           wheelPositions=[v3(wd["pos"][0], wd["pos"][1] - CHASSIS_Y + rest, wd["pos"][2]) for wd in wheels],
+           wheelRadius=[spec["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
+           suspensionStiffness=[float(hd["stiffness"])] * 4, dampingCompression=[2.4] * 4,
+           dampingRelaxation=[3.2] * 4, frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
+           maxSuspensionForce=[spec["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
+           wheelDriven=[not wd["front"] for wd in wheels])
+    wheel_objs = []
+    for k, wd in enumerate(wheels):
+        x, y, z = wd["pos"]
+        wo = o.add(Obj(f"Wheel{k}", pos=(x, y - CHASSIS_Y, z), yaw=180 if x < 0 else 0))
+        wo.comp("MeshRenderer", mesh=spec["wheel"], material="art_vehicle")
+        wheel_objs.append(wo)
+    o.comp("Vehicle", maxEngineForce=float(hd["maxEngineForce"]), topSpeed=float(hd["topSpeed"]),
+           maxSteerAngle=float(hd["maxSteerAngle"]), highSpeedSteerAngle=float(hd["highSpeedSteerAngle"]),
+           brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs])
+    o.comp("AudioSource", clip="engine_loop", loop=True, volume=0.5, playOnAwake=True)
+    body = o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0)))
+    if spec["livery"]:
+        body.add(Obj("Paint")).comp("MeshRenderer", mesh=spec["body"] + "_paint", material=spec["livery"])
+        body.add(Obj("Trim")).comp("MeshRenderer", mesh=spec["body"] + "_trim", material="art_vehicle")
+    else:
+        body.comp("MeshRenderer", mesh=spec["body"], material="art_vehicle")
+    # Where the cabin view sees from: the driver's eyes, behind the windscreen.
+    o.add(Obj("DriverSeat", pos=(-w * 0.22, h * 0.72 - CHASSIS_Y, ln / 2 - 1.1)))
+    return o

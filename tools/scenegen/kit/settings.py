@@ -1,0 +1,14 @@
+"""The game's service settings (content/settings/services.json), for generators that
+write identifiers the settings hold, so each identifier is written once."""
+
+import json
+import os
+
+from kit.registry import ROOT
+
+SERVICES = os.path.join(ROOT, "content", "settings", "services.json")
+
+
+def services():
+    with open(SERVICES, encoding="utf-8") as f:
+        return json.load(f)
