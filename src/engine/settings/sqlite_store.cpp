@@ -11,6 +11,11 @@ namespace engine::settings {
 
 namespace {
 
+// How long the game waits at quit for a file another program holds.
+constexpr int kQuitWaitMs = 2000;
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
 // The type column of a slot.
 enum SlotType : int { kInt = 0, kFloat = 1, kText = 2 };
 
@@ -30,13 +35,29 @@ SqliteStore::SqliteStore(std::filesystem::path file, core::Log& log)
     : file_(std::move(file)), log_(log), db_(std::make_unique<Connection>()) {
   detail::openChecked(file_, db_->db);
   sqlite3* db = db_->db.get();
+  // During play a write never waits for another program: it is held and tried again.
+  sqlite3_busy_timeout(db, 0);
   const std::string step = "preparing the statements";
   detail::prepare(db, db_->get, "SELECT value FROM settings WHERE key = ?1 AND type = ?2", step);
   detail::prepare(db, db_->put, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", step);
   detail::prepare(db, db_->exists, "SELECT 1 FROM settings WHERE key = ?1 LIMIT 1", step);
 }
 
-SqliteStore::~SqliteStore() { commitPending(); }
+SqliteStore::~SqliteStore() { saveBeforeClosing(); }
+
+void SqliteStore::saveBeforeClosing() {
+  commitPending();
+  if (unsaved_.size() == 0) return;
+  sqlite3_busy_timeout(db_->db.get(), kQuitWaitMs);
+  const std::size_t held = unsaved_.size();
+  saveUnsaved();
+  if (unsaved_.size() == 0) {
+    log_.info(describe() + ": the " + std::to_string(held) + " values that waited were saved before the game closed");
+  } else {
+    log_.error(describe() + ": " + std::to_string(unsaved_.size()) +
+               " values could not be saved before the game closed; they are lost");
+  }
+}
 
 std::string SqliteStore::describe() const { return "settings file " + file_.string(); }
 
@@ -44,6 +65,11 @@ void SqliteStore::reportFailure(std::string_view what, std::string_view key, con
   if (failing_) return;
   failing_ = true;
   const bool saving = what == "save";
+  if (saving && busy_) {
+    log_.warn(describe() + " is held by another program (" + fault + "); \"" + std::string(key) +
+              "\" and the values after it wait and are saved once it is free");
+    return;
+  }
   log_.error("could not " + std::string(what) + " \"" + std::string(key) + "\" in " + describe() + " (" + fault +
              (saving ? "); values that cannot be saved hold until the game ends" : "); it reads as unset"));
 }
@@ -51,7 +77,8 @@ void SqliteStore::reportFailure(std::string_view what, std::string_view key, con
 void SqliteStore::reportSuccess() {
   if (!failing_) return;
   failing_ = false;
-  log_.info(describe() + " is saving again");
+  log_.info(describe() + (busy_ ? " is free again; the values that waited are saved" : " is saving again"));
+  busy_ = false;
 }
 
 template <class Read>
@@ -81,6 +108,7 @@ template <class Bind>
 bool SqliteStore::writeNow(std::string_view key, int type, Bind&& bind) {
   int rc = putSlot(key, type, bind);
   if (rc != SQLITE_DONE) {
+    busy_ = isBusy(rc);
     reportFailure("save", key, detail::faultText(db_->db.get(), rc));
     return false;
   }
@@ -185,6 +213,17 @@ void SqliteStore::beginFrame() { batching_ = true; }
 void SqliteStore::endFrame() {
   batching_ = false;
   commitPending();
+  retryUnsaved();
+}
+
+void SqliteStore::retryUnsaved() {
+  if (unsaved_.size() == 0) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextRetry_) return;
+  nextRetry_ = now + std::chrono::seconds(1);
+  pending_ = std::move(unsaved_);
+  unsaved_.clear();
+  commitPending();
 }
 
 int SqliteStore::putAll(const SlotTable& batch) {
@@ -223,6 +262,7 @@ void SqliteStore::commitPending() {
     return;
   }
   const std::string fault = detail::faultText(db, rc);
+  busy_ = isBusy(rc);
   if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   reportFailure("save", batch.begin()->first, fault);
   for (const auto& [key, s] : batch) holdSlots(unsaved_.at(key), s);

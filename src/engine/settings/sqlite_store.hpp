@@ -8,6 +8,7 @@
 // to do about it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -102,6 +103,12 @@ class SqliteStore final : public Store {
   // One error line when saving or reading starts failing, one line when it works again.
   void reportFailure(std::string_view what, std::string_view key, const std::string& fault);
   void reportSuccess();
+  // Values held after a failed save are tried again at a frame's end, at most once a
+  // second, so a file that another program holds for a while never stalls a frame.
+  void retryUnsaved();
+  // At quit: the values still held get a bounded wait of their own, and what cannot be
+  // saved is said.
+  void saveBeforeClosing();
 
   std::filesystem::path file_;
   core::Log& log_;
@@ -113,6 +120,8 @@ class SqliteStore final : public Store {
   bool batching_ = false;
   std::uint64_t commits_ = 0;
   bool failing_ = false;
+  bool busy_ = false;  // the last failure was another program holding the file
+  std::chrono::steady_clock::time_point nextRetry_{};
 };
 
 // Reads every stored value of FILE without writing anything (not even its lock or log

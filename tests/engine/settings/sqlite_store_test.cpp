@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
@@ -157,6 +159,58 @@ TEST_P(UnsavedWrites, HoldForTheRunAndAreSavedLater) {
 
 INSTANTIATE_TEST_SUITE_P(SqliteStore, UnsavedWrites, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "InAFrame" : "OutsideAFrame"; });
+
+// Another program holding the file: a frame's writes wait without stalling the frame,
+// read back at once, and land at a later frame's end with one line each way.
+TEST(SqliteStore, AFileHeldByAnotherProgramDelaysItsWritesNotTheFrame) {
+  TempDir dir;
+  const fs::path file = dir / "settings.db";
+  engine::core::Log log;
+  log.setEcho(false);
+  SqliteStore s(file, log);
+  RawDb other(file);
+  other.exec("BEGIN IMMEDIATE");
+  for (int coins = 1; coins <= 3; ++coins) {
+    s.beginFrame();
+    s.setInt("coins", coins);
+    s.endFrame();
+  }
+  EXPECT_EQ(s.getInt("coins"), 3);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], "settings file " + file.string() +
+                                " is held by another program (database is locked); \"coins\" and the values after it "
+                                "wait and are saved once it is free");
+  other.exec("COMMIT");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // held values are tried once a second
+  s.beginFrame();
+  s.endFrame();
+  EXPECT_EQ(log.lines().back(), "settings file " + file.string() + " is free again; the values that waited are saved");
+  EXPECT_EQ(other.text("SELECT value FROM settings WHERE key = 'coins'"), "3");
+}
+
+TEST(SqliteStore, ValuesStillWaitingAtQuitGetABoundedWaitAndAreSaid) {
+  TempDir dir;
+  const fs::path file = dir / "settings.db";
+  engine::core::Log log;
+  log.setEcho(false);
+  {
+    RawDb other(file);
+    auto s = std::make_unique<SqliteStore>(file, log);
+    other.exec("BEGIN IMMEDIATE");
+    s->beginFrame();
+    s->setInt("TotalCash", 700);
+    s->endFrame();
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      other.exec("COMMIT");
+    });
+    s.reset();
+    release.join();
+  }
+  EXPECT_EQ(log.lines().back(),
+            "settings file " + file.string() + ": the 1 values that waited were saved before the game closed");
+  EXPECT_EQ(RawDb(file).text("SELECT value FROM settings WHERE key = 'TotalCash'"), "700");
+}
 
 TEST(ReadSettingsFile, ReadsEverySlotWithoutTheStoreOpen) {
   TempDir dir;
