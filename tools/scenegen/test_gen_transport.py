@@ -44,6 +44,7 @@ class BadDescriptions(unittest.TestCase):
             (4, lambda l: l.__setitem__("route", [[0, 0], [0, 150], [110, 150], [110, 180]]), "level 4: "),
             (5, lambda l: l.__setitem__("pick", 400), "level 5: the pick-up must lie"),
             (6, lambda l: l["bay"].__setitem__("width", 2.0), "level 6: the bay is too small"),
+            (7, lambda l: l["bay"].__setitem__("length", 15.0), "level 7: the bay must be at least 15.5 m by 3.75 m"),
             (7, lambda l: l["obstacles"].append([141, -0.75, "cone"]), "level 7: obstacle 5 lies in a corner"),
             (2, lambda l: l.__setitem__("traffic", [["cross", 1, 5]]), "level 2: traffic lane 'cross'"),
             (8, lambda l: l.__setitem__("finish", "garage"), "level 8: the finish 'garage' is neither"),

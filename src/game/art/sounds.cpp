@@ -40,6 +40,13 @@ Clip click() {
   return b.lowPass(7000).normalize(0.8f).toClip("");
 }
 
+// A reversing vehicle's warning: a clean beep and as long a silence, made to loop.
+Clip reverseBeep() {
+  Buffer b(1.0);
+  b.add(tone(Wave::Sine, 1050, 0, 0.5, 0.6f, {0.01f, 0.02f, 0.9f, 0.03f}));
+  return b.normalize(0.6f).toClip("");
+}
+
 // Two detuned reedy notes a minor third apart, as a bus's air horn, made to loop
 // seamlessly while the button is held.
 Clip horn() {
@@ -179,6 +186,7 @@ void registerSounds() {
   library.addGenerator(std::string(kCrashSound), crash);
   library.addGenerator(std::string(kFireworksSound), fireworks);
   library.addGenerator(std::string(kMusicSound), musicLoop);
+  library.addGenerator(std::string(kReverseBeepSound), reverseBeep);
 }
 
 }  // namespace game::art

@@ -24,8 +24,9 @@ std::string DrivingSpec::validate() const {
   if (!finitePositive(maxEngineForce)) return "maxEngineForce must be above 0";
   if (!finitePositive(topSpeed)) return "topSpeed must be above 0";
   if (!finitePositive(reverseTopSpeed)) return "reverseTopSpeed must be above 0";
-  if (!(brakeForce >= 0) || !(handbrakeForce >= 0) || !(engineBrakeForce >= 0))
-    return "brake forces must not be negative";
+  if (!(brakeForce >= 0) || !(handbrakeForce >= 0)) return "brake forces must not be negative";
+  if (!(engineBraking >= 0 && engineBraking <= 5)) return "engineBraking must lie between 0 and 5 m/s^2";
+  if (!(rollingResistance >= 0 && rollingResistance <= 0.1f)) return "rollingResistance must lie between 0 and 0.1";
   if (!(maxSteerAngle > 0 && maxSteerAngle < 80)) return "maxSteerAngle must lie between 0 and 80 degrees";
   if (!(highSpeedSteerAngle > 0 && highSpeedSteerAngle <= maxSteerAngle))
     return "highSpeedSteerAngle must lie between 0 and maxSteerAngle";
@@ -51,7 +52,14 @@ float steerLimit(const DrivingSpec& tuning, float speed) {
   return tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * fraction;
 }
 
-DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& a) {
+float coastingForce(const DrivingSpec& tuning, float mass, float speed) {
+  constexpr float kGravity = 9.81f;
+  float revs = std::clamp(std::fabs(speed) / tuning.topSpeed, 0.0f, 1.0f);
+  float engine = tuning.engineBraking * (0.4f + 0.6f * revs);
+  return std::max(mass, 0.0f) * (engine + tuning.rollingResistance * kGravity);
+}
+
+DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& a, float mass) {
   DriveCommand c;
   bool crawling = std::fabs(forwardSpeed) < tuning.reverseEngageSpeed;
   if (gear == Gear::Drive && crawling && a.brake > 0 && a.gas == 0 && !a.holdBrake) gear = Gear::Reverse;
@@ -69,7 +77,7 @@ DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, con
   c.engineForce = sign * pull * tuning.maxEngineForce * torqueFactor(tuning, forwardSpeed, gear);
   // Moving against the gear (rolling back in drive), the pull slows the vehicle too.
   c.brakeForce = stop * tuning.brakeForce;
-  if (pull == 0 && stop == 0) c.brakeForce = tuning.engineBrakeForce;
+  if (pull == 0 && stop == 0) c.brakeForce = coastingForce(tuning, mass, forwardSpeed);
   c.handbrakeForce = a.handbrake ? tuning.handbrakeForce : 0;
   c.steerTarget = std::clamp(a.steer, -1.0f, 1.0f) * steerLimit(tuning, forwardSpeed);
   return c;

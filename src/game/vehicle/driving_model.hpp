@@ -20,14 +20,17 @@ struct DrivingSpec {
   float topSpeed = 16.7f;        // metres per second forward (60 km/h)
   float reverseTopSpeed = 4.0f;  // metres per second backward
   // A full pedal stops a loaded 12 t bus at about 0.55 g; the handbrake, on the rear
-  // wheels alone, holds and slows at about a quarter g; the engine only eases off.
-  float brakeForce = 65000;         // newtons at a full brake pedal
-  float handbrakeForce = 30000;     // newtons, on the rear wheels
-  float engineBrakeForce = 4000;    // newtons while neither pedal is pressed
-  float maxSteerAngle = 38;         // degrees of wheel lock at a crawl
-  float highSpeedSteerAngle = 9;    // degrees of wheel lock at the top speed
-  float steerSpeed = 90;            // degrees per second the front wheels turn
-  float reverseEngageSpeed = 0.3f;  // metres per second: a standstill, where the gear may change
+  // wheels alone, holds and slows at about a quarter g. With neither pedal pressed the
+  // engine's braking and the tyres' rolling resistance slow a bus from 50 km/h at
+  // about 1 m/s^2, as a real one coasts, and hold it once it stands.
+  float brakeForce = 65000;          // newtons at a full brake pedal
+  float handbrakeForce = 30000;      // newtons, on the rear wheels
+  float engineBraking = 0.95f;       // m/s^2 at the top speed's revs, 40 % of it at a crawl
+  float rollingResistance = 0.012f;  // share of the weight the tyres lose
+  float maxSteerAngle = 38;          // degrees of wheel lock at a crawl
+  float highSpeedSteerAngle = 9;     // degrees of wheel lock at the top speed
+  float steerSpeed = 90;             // degrees per second the front wheels turn
+  float reverseEngageSpeed = 0.3f;   // metres per second: a standstill, where the gear may change
 
   // An error text for values out of range, empty when all is well.
   std::string validate() const;
@@ -49,8 +52,12 @@ struct DriveCommand {
   float steerTarget = 0;  // degrees the front wheels should turn to (positive: right)
 };
 
+// The brake force (newtons) that slows a vehicle of MASS kilograms at SPEED with
+// neither pedal pressed: engine braking rising with the revs, and rolling resistance.
+float coastingForce(const DrivingSpec& tuning, float mass, float speed);
+
 // One step of the driver's pedals and steering through the gearbox, at the vehicle's
-// FORWARDSPEED (m/s along its forward axis).
-DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& actions);
+// FORWARDSPEED (m/s along its forward axis), for a vehicle of MASS kilograms.
+DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& actions, float mass);
 
 }  // namespace game::vehicle

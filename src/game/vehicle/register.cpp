@@ -2,10 +2,12 @@
 
 #include "engine/core/reflection.hpp"
 #include "engine/services/path_follower.hpp"
+#include "engine/ui/text.hpp"
 #include "game/vehicle/chase_camera.hpp"
 #include "game/vehicle/course_gate.hpp"
 #include "game/vehicle/driving_controls.hpp"
 #include "game/vehicle/reference_path.hpp"
+#include "game/vehicle/speedometer.hpp"
 #include "game/vehicle/traffic_car.hpp"
 #include "game/vehicle/vehicle.hpp"
 
@@ -40,6 +42,7 @@ void registerComponents() {
       .field("probeRadius", &TrafficCar::probeRadius)
       .field("seeStatic", &TrafficCar::seeStatic);
   r.add<CourseGate>("CourseGate").field("counts", &CourseGate::counts);
+  r.add<Speedometer>("Speedometer").field("readout", &Speedometer::readout).field("target", &Speedometer::target);
 }
 
 }  // namespace game::vehicle

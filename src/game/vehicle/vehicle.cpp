@@ -53,7 +53,8 @@ void Vehicle::fixedUpdate() {
   if (!b || frozen()) return;
   const float dt = engine::core::time().fixedDeltaTime();
   last_ = playerControlled ? driverInput().playerActions(tracked(), dt) : DriveActions{};
-  DriveCommand c = drive(tuning, gear_, b->speed(), last_);
+  auto* rb = getComponent<RigidBody>();
+  DriveCommand c = drive(tuning, gear_, b->speed(), last_, rb ? rb->mass() : 0.0f);
   gear_ = c.gear;
   wheelAngle_ = approach(wheelAngle_, c.steerTarget, tuning.steerSpeed, dt);
   apply(c);
@@ -86,6 +87,20 @@ void Vehicle::update() {
     w->transform().setRotation(b->wheelRotation(i));
   }
   followRevs();
+  showReverse();
+}
+
+void Vehicle::showReverse() {
+  const int on = gear_ == Gear::Reverse && !frozen() ? 1 : 0;
+  if (on == reverseShown_) return;
+  reverseShown_ = on;
+  for (engine::core::GameObject* light : reverseLights)
+    if (light) light->setActive(on);
+  if (!reverseBeeper) return;
+  if (on)
+    reverseBeeper->play();
+  else
+    reverseBeeper->stop();
 }
 
 void Vehicle::followRevs() {
@@ -101,6 +116,7 @@ void Vehicle::onDisable() {
   last_ = {};
   wheelAngle_ = 0;
   gear_ = Gear::Drive;
+  reverseShown_ = -1;
 }
 
 std::string Vehicle::validate() const {
@@ -148,13 +164,16 @@ void registerVehicle() {
       .add<Vehicle>("Vehicle")
       .field("playerControlled", &Vehicle::playerControlled)
       .field("wheelObjects", &Vehicle::wheelObjects)
+      .field("reverseLights", &Vehicle::reverseLights)
+      .field("reverseBeeper", &Vehicle::reverseBeeper)
       .field(specField("maxEngineForce", &DrivingSpec::maxEngineForce))
       .field(specField("torqueCurve", &DrivingSpec::torqueCurve))
       .field(specField("topSpeed", &DrivingSpec::topSpeed))
       .field(specField("reverseTopSpeed", &DrivingSpec::reverseTopSpeed))
       .field(specField("brakeForce", &DrivingSpec::brakeForce))
       .field(specField("handbrakeForce", &DrivingSpec::handbrakeForce))
-      .field(specField("engineBrakeForce", &DrivingSpec::engineBrakeForce))
+      .field(specField("engineBraking", &DrivingSpec::engineBraking))
+      .field(specField("rollingResistance", &DrivingSpec::rollingResistance))
       .field(specField("maxSteerAngle", &DrivingSpec::maxSteerAngle))
       .field(specField("highSpeedSteerAngle", &DrivingSpec::highSpeedSteerAngle))
       .field(specField("steerSpeed", &DrivingSpec::steerSpeed))

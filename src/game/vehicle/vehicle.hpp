@@ -14,6 +14,9 @@
 #include "game/vehicle/driving_model.hpp"
 #include "game/vehicle/path_tracker.hpp"
 
+namespace engine::audio {
+class AudioSource;
+}
 namespace engine::physics {
 class VehicleBody;
 class RigidBody;
@@ -27,6 +30,9 @@ class Vehicle : public engine::core::Component {
   bool playerControlled = true;
   // Wheel objects in the body's wheel order; each takes its wheel's pose every frame.
   std::vector<engine::core::GameObject*> wheelObjects;
+  // Lit, and beeping, while the reverse gear is in and the vehicle is not frozen.
+  std::vector<engine::core::GameObject*> reverseLights;
+  engine::audio::AudioSource* reverseBeeper = nullptr;
 
   Gear gear() const { return gear_; }
   // Degrees the front wheels are turned now (positive: right).
@@ -50,10 +56,12 @@ class Vehicle : public engine::core::Component {
   void apply(const DriveCommand& c);
   // The engine sound on the vehicle's object follows the revs through its pitch.
   void followRevs();
+  void showReverse();
 
   Gear gear_ = Gear::Drive;
   float wheelAngle_ = 0;
   DriveActions last_{};
+  int reverseShown_ = -1;  // -1: not shown yet
 };
 
 void registerVehicle();

@@ -4,6 +4,8 @@
 
 using namespace game::vehicle;
 
+constexpr float kMass = 12000;
+
 TEST(DrivingModel, TorqueCurvePullsHardestLowDownAndNothingAtTopSpeed) {
   DrivingSpec s;
   EXPECT_NEAR(torqueFactor(s, 0, Gear::Drive), 0.9f, 1e-5f);
@@ -21,8 +23,8 @@ TEST(DrivingModel, SteeringLockNarrowsWithSpeed) {
   EXPECT_NEAR(steerLimit(s, 0), s.maxSteerAngle, 1e-4f);
   EXPECT_NEAR(steerLimit(s, -s.topSpeed), s.highSpeedSteerAngle, 1e-4f);
   EXPECT_GT(steerLimit(s, 3), steerLimit(s, 10));
-  DriveCommand fast = drive(s, Gear::Drive, 12, DriveActions::fromPedal(0, 1));
-  DriveCommand slow = drive(s, Gear::Drive, 1, DriveActions::fromPedal(0, -1));
+  DriveCommand fast = drive(s, Gear::Drive, 12, DriveActions::fromPedal(0, 1), kMass);
+  DriveCommand slow = drive(s, Gear::Drive, 1, DriveActions::fromPedal(0, -1), kMass);
   EXPECT_LT(fast.steerTarget, slow.steerTarget * -1);
   EXPECT_LT(slow.steerTarget, 0);
 }
@@ -47,7 +49,7 @@ TEST(DrivingModel, GearboxTable) {
       {"no pedal: the engine holds the vehicle back", Gear::Drive, 5, 0, Gear::Drive, 0, true},
   };
   for (const Case& c : cases) {
-    DriveCommand d = drive(s, c.gear, c.speed, DriveActions::fromPedal(c.throttle, 0));
+    DriveCommand d = drive(s, c.gear, c.speed, DriveActions::fromPedal(c.throttle, 0), kMass);
     EXPECT_EQ(d.gear, c.wantGear) << c.what;
     int sign = d.engineForce > 0 ? 1 : d.engineForce < 0 ? -1 : 0;
     EXPECT_EQ(sign, c.engineSign) << c.what;
@@ -55,12 +57,12 @@ TEST(DrivingModel, GearboxTable) {
   }
   DriveActions hand;
   hand.handbrake = true;
-  EXPECT_EQ(drive(s, Gear::Drive, 3, hand).handbrakeForce, s.handbrakeForce);
+  EXPECT_EQ(drive(s, Gear::Drive, 3, hand, kMass).handbrakeForce, s.handbrakeForce);
   // The held brake (space) stops and holds in either gear and never engages reverse.
   DriveActions hold;
   hold.holdBrake = true;
   for (Gear g : {Gear::Drive, Gear::Reverse}) {
-    DriveCommand d = drive(s, g, 0.1f, hold);
+    DriveCommand d = drive(s, g, 0.1f, hold, kMass);
     EXPECT_EQ(d.gear, g);
     EXPECT_EQ(d.engineForce, 0);
     EXPECT_EQ(d.brakeForce, s.brakeForce);

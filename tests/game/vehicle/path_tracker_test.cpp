@@ -26,7 +26,7 @@ struct Bicycle {
   TrackedVehicle tracked() const { return {position(), forward(), speed, steerLimit(tuning, speed), wheelbase}; }
 
   void step(const DriveActions& a, float dt) {
-    DriveCommand c = drive(tuning, gear, speed, a);
+    DriveCommand c = drive(tuning, gear, speed, a, mass);
     gear = c.gear;
     wheel = approach(wheel, c.steerTarget, tuning.steerSpeed, dt);
     float resist = c.brakeForce + c.handbrakeForce;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
+#include "game/art/sounds.hpp"
 #include "game/vehicle/reference_path.hpp"
+#include "game/vehicle/speedometer.hpp"
 #include "vehicle_fixture.hpp"
 
 using namespace vehicletest;
@@ -257,4 +259,66 @@ TEST_F(VehicleTest, EngineSoundFollowsTheRevs) {
   driver().hold(game::vehicle::DriveActions{});
   seconds(6);
   EXPECT_LT(sound.pitch, fast - 0.1f) << "and fall when the bus coasts";
+}
+
+// Letting go of the pedal at 50 km/h slows a bus as a real one coasts, whatever its
+// size: about 0.7 to 1.5 m/s^2 over the next two seconds.
+TEST_F(VehicleTest, AReleasedPedalCoastsDownAtABussRate) {
+  struct Case {
+    float mass, topSpeed, engineForce;
+  } cases[] = {{9500, 14.5f, 26000}, {12000, 16.7f, 30000}, {14500, 20.8f, 40000}};
+  start();
+  for (const Case& c : cases) {
+    body->setMass(c.mass);
+    vehicle->tuning.topSpeed = c.topSpeed;
+    vehicle->tuning.maxEngineForce = c.engineForce;
+    engine::physics::world().place(*bus, {0, 0.1f, 0}, engine::core::Quat{});
+    frames(30);
+    driver().hold(game::vehicle::DriveActions::fromPedal(1, 0));
+    for (int i = 0; i < 60 * 30 && vehicle->speed() < 13.9f; ++i) frames(1);
+    ASSERT_GE(vehicle->speed(), 13.9f) << c.mass;
+    const float from = vehicle->speed();
+    driver().hold(game::vehicle::DriveActions{});
+    seconds(2);
+    const float rate = (from - vehicle->speed()) / 2;
+    EXPECT_GE(rate, 0.7f) << c.mass << " kg";
+    EXPECT_LE(rate, 1.5f) << c.mass << " kg";
+  }
+}
+
+TEST_F(VehicleTest, ReverseLightsAndBeeperWhileReverseIsIn) {
+  GameObject& light = scene->createObject("ReverseLight", bus);
+  light.setActive(false);
+  GameObject& beeperObject = scene->createObject("Beeper", bus);
+  game::art::registerSounds();
+  auto& beeper = beeperObject.addComponent<engine::audio::AudioSource>();
+  beeper.clip = std::string(game::art::kReverseBeepSound);
+  beeper.loop = true;
+  beeper.playOnAwake = false;
+  vehicle->reverseLights = {&light};
+  vehicle->reverseBeeper = &beeper;
+  start();
+  driver().hold(game::vehicle::DriveActions::fromPedal(-1, 0));
+  seconds(1);
+  ASSERT_EQ(vehicle->gear(), game::vehicle::Gear::Reverse);
+  EXPECT_TRUE(light.activeSelf());
+  EXPECT_TRUE(beeper.isPlaying());
+  body->setKinematic(true);  // a stop freezes the bus: dark and quiet
+  frames(1);
+  EXPECT_FALSE(light.activeSelf());
+  EXPECT_FALSE(beeper.isPlaying());
+  body->setKinematic(false);
+  driver().hold(game::vehicle::DriveActions::fromPedal(1, 0));
+  seconds(2);
+  EXPECT_EQ(vehicle->gear(), game::vehicle::Gear::Drive);
+  EXPECT_FALSE(light.activeSelf());
+  EXPECT_EQ(beeper.playCount(), 1);
+}
+
+TEST(Speedometer, WholeKilometresPerHourAndReverse) {
+  using game::vehicle::Speedometer;
+  EXPECT_EQ(Speedometer::format(10.3f, false), "37 km/h");
+  EXPECT_EQ(Speedometer::format(-1.4f, true), "R 5 km/h");
+  EXPECT_EQ(Speedometer::format(0.1f, false), "0 km/h");
+  EXPECT_EQ(Speedometer::format(NAN, false), "0 km/h");
 }

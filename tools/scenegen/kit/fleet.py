@@ -79,9 +79,18 @@ def bus(parent, spec):
         wo = o.add(Obj(f"Wheel{k}", pos=(x, y - CHASSIS_Y, z), yaw=180 if x < 0 else 0))
         wo.comp("MeshRenderer", mesh=spec["wheel"], material="art_vehicle")
         wheel_objs.append(wo)
+    # Reversing lights low on the rear corners, and the beeper, on while reverse is in.
+    lights = [o.add(Obj(f"ReverseLight{k}", active=False, pos=(side * (w / 2 - 0.35), 1.0 - CHASSIS_Y, -ln / 2 - 0.03),
+                        scale=(0.34, 0.22, 0.06)))
+              for k, side in enumerate((-1.0, 1.0))]
+    for light in lights:
+        light.comp("MeshRenderer", mesh="marker_volume", material="art_glow")
+    beeper = o.add(Obj("ReverseBeeper")).comp("AudioSource", clip="reverse_beep", loop=True, volume=0.5,
+                                              playOnAwake=False)
     o.comp("Vehicle", maxEngineForce=float(hd["maxEngineForce"]), topSpeed=float(hd["topSpeed"]),
            maxSteerAngle=float(hd["maxSteerAngle"]), highSpeedSteerAngle=float(hd["highSpeedSteerAngle"]),
-           brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs])
+           brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs],
+           reverseLights=[Ref(light) for light in lights], reverseBeeper=Ref(beeper))
     o.comp("AudioSource", clip="engine_loop", loop=True, volume=0.5, playOnAwake=True)
     body = o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0)))
     if spec["livery"]:

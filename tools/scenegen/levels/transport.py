@@ -8,7 +8,7 @@ fault.
 
 import math
 
-from kit.fleet import CHASSIS_Y
+from kit.fleet import CHASSIS_Y, FLEET
 from kit.roads import Route, polyline_length, right_of, rounded, tile_road, tile_street
 from kit.scene import Obj, Ref, SceneError, at, v3
 from kit.traffic import block_loop, car as traffic_car
@@ -17,6 +17,9 @@ import levels.transport_hud as hud
 LEVEL_SPACING = 1200.0  # metres between the levels' origins along +X
 LANE = 1.75  # the right lane's centre from the road's centre
 PAVEMENT_EDGE = 6.8  # road half width with kerb and pavement
+# Room the largest bus has in a bay: in length to stop in, in width at the hardest level.
+BAY_MARGIN_LENGTH = 2.5
+BAY_MARGIN_WIDTH = 1.2
 BACK_STREET = 40.0  # the traffic's return street, left of the route
 START_AHEAD = 12.0  # the bus starts this far along the route
 
@@ -62,6 +65,12 @@ class LevelBuilder:
             self.fail("the bay can only lie on the right of the road")
         if not (3.2 <= bay["width"] <= 6.0) or not (14.0 <= bay["length"] <= 24.0):
             self.fail("the bay is too small for a bus or too large for the pavement")
+        # The longest and widest bus of the fleet must fit with room to stop in.
+        longest = max(b["size"][2] for b in FLEET)
+        widest = max(b["size"][0] for b in FLEET)
+        if bay["length"] < longest + BAY_MARGIN_LENGTH or bay["width"] < widest + BAY_MARGIN_WIDTH:
+            self.fail(f"the bay must be at least {longest + BAY_MARGIN_LENGTH:g} m by "
+                      f"{widest + BAY_MARGIN_WIDTH:g} m, so the fleet's largest bus fits")
         for s in self.route.corner_distances():
             if abs(s - d["pick"]) < 25 or abs(s - d["drop"]) < 25:
                 self.fail("a stop must not lie within 25 m of a corner")

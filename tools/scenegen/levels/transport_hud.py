@@ -20,6 +20,7 @@ class Hud:
         self.panels = layer(c, "StopPanels")
         self.driving_controls(c)
         self.damage(c)
+        self.speedometer(c)
 
     def finish(self, scene):
         c = self.canvas
@@ -94,6 +95,14 @@ class Hud:
         text(bar, "Label", "Hits left", box=(360, 34), font_size=20)
         self.damage_bar = bar
         self.damage_fill = fill
+
+    def speedometer(self, c):
+        """The road speed, low in the middle between the steering and the pedals."""
+        box = element(c, "Speedometer", "bottom", (0, 42), (190, 56))
+        image(box, sprite="ui_button", color=DARK, hit=False)
+        t = text(box, "Readout", "0 km/h", box=(190, 56), font_size=30)
+        box.comp("Speedometer", readout=Ref(t))
+        self.speed_readout = box
 
     def map_frame(self, c):
         frame = element(c, "MapFrame", "top-left", (150, -205), (266, 266))
