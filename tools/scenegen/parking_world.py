@@ -105,7 +105,7 @@ def town_square(env):
 def harbour(env):
     sky(env, (40, 120, 0), [1.0, 0.96, 0.88, 1.0], 1.15, [0.72, 0.82, 0.9, 1.0], 120.0, 520.0,
         [0.46, 0.5, 0.56, 1.0], [0.45, 0.68, 0.92, 1.0], [0.8, 0.88, 0.94, 1.0])
-    box(env, "Quay", (-20, -0.05, 30), (150, 0.05, 220), "art_concrete", solid=False)
+    box(env, "Quay", (-20, -0.2, 30), (150, 0.1, 220), "art_concrete", solid=False)
     paving(env)
     box(env, "Water", (160, -1.2, 30), (216, 0.1, 400), "art_water", solid=False)
     box(env, "QuayWall", (53.5, -1.2, 30), (1, 1.2, 220), "art_rock", solid=False)
@@ -134,7 +134,7 @@ def harbour(env):
 def mall_car_park(env):
     sky(env, (60, -30, 0), [1.0, 0.98, 0.94, 1.0], 1.05, [0.82, 0.85, 0.9, 1.0], 150.0, 500.0,
         [0.5, 0.5, 0.54, 1.0], [0.6, 0.76, 0.92, 1.0], [0.88, 0.9, 0.94, 1.0])
-    box(env, "Ground", (0, -0.05, 30), (260, 0.05, 260), "art_concrete", solid=False)
+    box(env, "Ground", (0, -0.2, 30), (260, 0.1, 260), "art_concrete", solid=False)
     paving(env)
     kerb_ring(env, "art_brick")
     mall = env.add(Obj("Mall", pos=(0, 0, 112)))
@@ -188,24 +188,32 @@ def mountain_lay_by(env):
     sky(env, (35, 160, 0), [0.96, 0.97, 1.0, 1.0], 1.0, [0.8, 0.85, 0.9, 1.0], 90.0, 420.0,
         [0.48, 0.52, 0.58, 1.0], [0.55, 0.7, 0.88, 1.0], [0.86, 0.9, 0.95, 1.0])
     mesh(env, "Grass", "ground_grass", (60, 0, 30), scale=(1.2, 1, 1.6), material="art_grass")
-    box(env, "Gravel", (0, -0.03, 30), (104, 0.03, 124), "art_sand", solid=False)
+    box(env, "Gravel", (0, -0.15, 30), (104, 0.1, 124), "art_sand", solid=False)
     paving(env)
     # West of the lot the ground falls away: driving over the edge loses the level.
     box(env, "Drop", (-120, -30, 30), (136, 0.1, 400), "art_rock", solid=False)
     box(env, "Edge", (-52.5, -6, 30), (2, 6, 200), "art_rock", solid=False)
     fail_volume(env, "OffTheEdge", (-55.0, 30.0), (6.0, 240.0))
+    # Peaks far round the lot, each in shrinking tiers with a snow cap.
     rocks = env.add(Obj("Mountains"))
-    for k, (x, z, w, h, d, yaw) in enumerate(((40, 170, 90, 60, 60, 20), (-30, 200, 120, 80, 70, -10),
-                                               (110, 140, 70, 45, 60, 40), (-120, 160, 80, 50, 60, 15))):
-        box(rocks, f"Peak{k}", (x, 0, z), (w, h, d), "art_rock", yaw=yaw, solid=False)
-        box(rocks, f"Snow{k}", (x, h, z), (w * 0.6, 6, d * 0.6), "art_snow", yaw=yaw, solid=False)
+    peaks = ((40, 260, 110, 20), (-70, 300, 140, -10), (170, 200, 100, 40), (-200, 170, 120, 15), (210, 40, 90, 30),
+             (-90, -190, 110, 25), (120, -200, 90, -20))
+    for k, (x, z, size, yaw) in enumerate(peaks):
+        peak = rocks.add(Obj(f"Peak{k}", pos=(x, 0, z), yaw=yaw))
+        for tier in range(4):
+            w = size * (1 - 0.22 * tier)
+            box(peak, f"Tier{tier}", (0, tier * size * 0.16, 0), (w, size * 0.16, w), "art_rock", yaw=9 * tier,
+                solid=False)
+        box(peak, "Snow", (0, 4 * size * 0.16, 0), (size * 0.24, size * 0.1, size * 0.24), "art_snow", yaw=36,
+            solid=False)
     trees = env.add(Obj("Pines"))
     n = 0
-    for x in range(56, 100, 7):
-        for z in range(-30, 100, 9):
-            if (x * 3 + z) % 4 != 0:
-                mesh(trees, f"Pine{n}", "tree_pine", (x + (z % 3), 0, z), scale=(1.3, 1.5, 1.3))
-                n += 1
+    spots = [(x, z) for x in range(56, 100, 7) for z in range(-30, 100, 9)]
+    spots += [(x, z) for x in range(-46, 56, 8) for z in (98, 106, 115, -38, -46)]
+    for x, z in spots:
+        if (x * 3 + z) % 4 != 0:
+            mesh(trees, f"Pine{n}", "tree_pine", (x + (z % 3), 0, z), scale=(1.3, 1.5, 1.3))
+            n += 1
     boulders = env.add(Obj("Boulders"))
     for k, z in enumerate(range(-24, 90, 14)):
         box(boulders, f"Boulder{k}", (-51, 0, z), (1.6, 1.0, 2.0), "art_rock", yaw=17 * k)
