@@ -9,7 +9,7 @@ Usage: gen_hub.py DESCRIPTION.json OUT.json
 
 import sys
 
-from menu_ui import (BLUE, CARD, GREEN, GREY, ORANGE, RED, WHITE, YELLOW, Call, Obj, Ref, Screen, action_button,
+from menu_ui import (BLUE, CARD, GREEN, GREY, ORANGE, RED, WHITE, YELLOW, Call, MenuError, Obj, Ref, Screen, action_button,
                      element, image, main, panel, slider, text)
 
 HUB_GAMES = ("miniGame", "busGame", "carGame", "truckGame")
@@ -29,7 +29,7 @@ def slideshow(c, desc):
         body.comp("Text", text=slide["text"], font="DejaVuSans", fontSize=22, alignment="middle-center", color=WHITE)
         pictures.append(pic)
     if len(pictures) != 4:
-        raise ValueError("the slideshow needs four pictures")
+        raise MenuError("the slideshow needs four pictures")
     return pictures
 
 
@@ -154,4 +154,4 @@ def build(desc):
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "usage: gen_hub.py DESCRIPTION.json OUT.json"))
+    sys.exit(main(build, sys.argv, "gen_hub.py"))

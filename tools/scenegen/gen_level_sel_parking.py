@@ -15,4 +15,4 @@ def build(desc):
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "usage: gen_level_sel_parking.py DESCRIPTION.json OUT.json"))
+    sys.exit(main(build, sys.argv, "gen_level_sel_parking.py"))

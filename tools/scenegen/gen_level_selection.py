@@ -16,4 +16,4 @@ def build(desc):
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "usage: gen_level_selection.py DESCRIPTION.json OUT.json"))
+    sys.exit(main(build, sys.argv, "gen_level_selection.py"))

@@ -7,7 +7,8 @@ Usage: gen_mode_selection.py DESCRIPTION.json OUT.json
 
 import sys
 
-from menu_ui import CARD, GREEN, GREY, WHITE, YELLOW, Call, Obj, Ref, Screen, action_button, element, image, main, text
+from menu_ui import (CARD, GREEN, GREY, WHITE, YELLOW, Call, MenuError, Obj, Ref, Screen, action_button, element,
+                     image, main, text)
 
 OPS = ("selParking", "selCargo")
 
@@ -18,7 +19,7 @@ def build(desc):
     c = s.canvas
     modes = desc["modes"]
     if sorted(m["op"] for m in modes) != sorted(OPS):
-        raise ValueError(f"the modes must be the choices {', '.join(OPS)}, once each")
+        raise MenuError(f"the modes must be the choices {', '.join(OPS)}, once each")
     for i, m in enumerate(modes):
         x = -250 if i == 0 else 250
         card = element(c, m["name"].replace(" ", ""), "centre", (x, 10), (440, 400))
@@ -38,4 +39,4 @@ def build(desc):
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "usage: gen_mode_selection.py DESCRIPTION.json OUT.json"))
+    sys.exit(main(build, sys.argv, "gen_mode_selection.py"))

@@ -19,6 +19,7 @@ from route import polyline_length, rounded
 from scene_ir import Obj, Ref, emit, generator_main
 from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
 from gen_transport import SceneBuilder as TransportScene
+from levels import audio as level_audio
 import parking_hud
 import parking_world
 
@@ -332,6 +333,8 @@ class ParkingScene:
             loading=Ref(h.loading), btnNext=Ref(h.next_button), tilt=Ref(h.style_tilt),
             buttons=Ref(h.style_buttons), streeng=Ref(h.style_wheel), musicon=Ref(h.music_on),
             musicoff=Ref(h.music_off), audioSour=Ref(self.horn), audioClick=Ref(self.click))
+        hits = [c for bus in self.buses for c in bus.children if c.name == "HitSound"]
+        roots.append(level_audio.wire(self.controller, vehicles, self.click, [self.horn] + self.buses + hits, h.pause))
         roots += [self.controller, vehicles, levels_root, starts_root, cameras, h.canvas]
         return emit(roots)
 

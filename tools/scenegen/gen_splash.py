@@ -45,4 +45,4 @@ def build(desc):
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "usage: gen_splash.py DESCRIPTION.json OUT.json"))
+    sys.exit(main(build, sys.argv, "gen_splash.py"))

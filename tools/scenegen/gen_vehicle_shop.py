@@ -9,7 +9,7 @@ Usage: gen_vehicle_shop.py DESCRIPTION.json OUT.json
 
 import sys
 
-from menu_ui import (BLUE, GREEN, GREY, WHITE, YELLOW, Call, Obj, Ref, Screen, action_button, button, element,
+from menu_ui import (BLUE, GREEN, GREY, WHITE, YELLOW, Call, MenuError, Obj, Ref, Screen, action_button, button, element,
                      image, main, panel, text)
 from vehicles import FLEET
 
@@ -33,9 +33,9 @@ def display_model(parent, index, bus):
 def build(desc):
     prices = [int(p) for p in desc["prices"]]
     if len(prices) != len(FLEET):
-        raise ValueError(f"the price list needs {len(FLEET)} prices, one per bus")
+        raise MenuError(f"the price list needs {len(FLEET)} prices, one per bus")
     if prices[0] != 0 or any(p < 0 for p in prices) or prices != sorted(prices):
-        raise ValueError("prices start at 0 for the first bus and never fall")
+        raise MenuError("prices start at 0 for the first bus and never fall")
     s = Screen(title=desc["title"], clear_color=SHOWROOM, camera=False)
     cam = s.root(Obj("ShowroomCamera", pos=(0, 4.6, -15.5), rot=(11, 0, 0)))
     cam.comp("Camera", fieldOfView=50.0, nearClip=0.3, farClip=200.0, clear="color", clearColor=SHOWROOM)
@@ -91,4 +91,4 @@ def build(desc):
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "usage: gen_vehicle_shop.py DESCRIPTION.json OUT.json"))
+    sys.exit(main(build, sys.argv, "gen_vehicle_shop.py"))

@@ -3,7 +3,7 @@ the other-game buttons, the back button, the click and the loading overlay. The 
 buttons pass 1, 2, 3 ... in order; only the first starts playable."""
 
 from hud import KEY_HINTS, key_hint
-from menu_ui import GREEN, GREY, ORANGE, Call, Obj, Ref, Screen, action_button, element, image
+from menu_ui import GREEN, GREY, ORANGE, Call, MenuError, Obj, Ref, Screen, action_button, element, image
 
 
 def build(desc, component, ops):
@@ -33,7 +33,7 @@ def build(desc, component, ops):
         locks.append(lock)
     games = desc["otherGames"]
     if [g["op"] for g in games] != list(ops):
-        raise ValueError(f"the other-game buttons call {', '.join(ops)} in that order")
+        raise MenuError(f"the other-game buttons call {', '.join(ops)} in that order")
     width = 230
     for i, g in enumerate(games):
         x = (i - (len(games) - 1) / 2) * (width + 20)

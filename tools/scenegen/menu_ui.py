@@ -10,7 +10,8 @@ import json
 import os
 
 from hud import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text  # noqa: F401
-from scene_ir import Call, Obj, Ref, emit, write
+import menu_kit
+from scene_ir import Call, Obj, Ref, emit, generator_main
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
 BACKGROUND = [0.09, 0.13, 0.22, 1.0]
@@ -20,17 +21,13 @@ ORANGE = [0.95, 0.55, 0.15, 1.0]
 GREY = [0.45, 0.48, 0.55, 1.0]
 
 __all__ = ["BLUE", "DARK", "GREEN", "INK", "RED", "WHITE", "YELLOW", "ORANGE", "GREY", "CARD", "Call", "Obj",
-           "Ref", "Screen", "button", "element", "image", "text", "action_button", "panel", "slider", "read_description",
-           "services", "main"]
-
-
-def read_description(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
+           "Ref", "Screen", "button", "element", "image", "text", "action_button", "panel", "slider",
+           "services", "main", "MenuError"]
 
 
 def services():
-    return read_description(os.path.join(CONTENT, "settings", "services.json"))
+    with open(os.path.join(CONTENT, "settings", "services.json"), encoding="utf-8") as f:
+        return json.load(f)
 
 
 class Screen:
@@ -44,10 +41,7 @@ class Screen:
             cam.comp("AudioListener")
             self.camera = cam
         self.root(Obj("FocusWatch")).comp("AppPaused")
-        c = Obj("Canvas")
-        c.comp("Canvas", sortOrder=0, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)
-        c.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0],
-               anchoredPosition=[0, 0])
+        c = menu_kit.canvas()
         self.canvas = c
         self.sounds = Obj("Sounds")
         if title:
@@ -116,21 +110,10 @@ def slider(parent, name, anchor, pos, width, value, on_change):
     return s
 
 
-def main(build, argv, usage):
-    """A generator's command line: DESCRIPTION.json OUT.json."""
-    import sys
+class MenuError(ValueError):
+    """A description this screen cannot be built from; the message names the fault."""
 
-    if len(argv) != 3:
-        print(usage, file=sys.stderr)
-        return 2
-    try:
-        desc = read_description(argv[1])
-        scene = build(desc)
-    except (OSError, ValueError) as e:
-        print(f"{argv[1]}: {e}", file=sys.stderr)
-        return 1
-    except (KeyError, TypeError) as e:
-        print(f"{argv[1]}: the description is malformed: missing or wrong {e}", file=sys.stderr)
-        return 1
-    write(argv[2], scene)
-    return 0
+
+def main(build, argv, tool):
+    """A generator's command line: TOOL DESCRIPTION.json OUT.json."""
+    return generator_main(argv, tool, build, MenuError)

@@ -17,6 +17,7 @@ from kit.fleet import FLEET, CHASSIS_Y  # noqa: E402
 from kit.scene import Obj, Ref  # noqa: E402
 from levels.transport import LEVEL_SPACING, LevelBuilder, LevelError  # noqa: E402
 import levels.transport_hud as hud  # noqa: E402
+from levels import audio as level_audio  # noqa: E402
 
 
 class SceneBuilder:
@@ -86,6 +87,7 @@ class SceneBuilder:
                         audioSour=Ref(self.horn), audioClick=Ref(self.click), nextButton=Ref(self.hud.next_button),
                         pauseButton=Ref(self.hud.pause_button), stopPanels=[Ref(p) for p in self.pick_panels],
                         failReasonText=Ref(self.hud.fail_reason))
+        roots.append(level_audio.wire(controller, vehicles, self.click, [self.horn] + self.buses, self.hud.pause))
         roots += [controller, vehicles, levels_root, starts_root, cameras, self.hud.canvas]
         return roots
 
