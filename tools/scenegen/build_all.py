@@ -37,6 +37,7 @@ GENERATED = {
     "content/scenes/LevelSelParking.json": ("gen_level_sel_parking.py", "content/menus/level_sel_parking.json"),
     "content/scenes/LevelSelection.json": ("gen_level_selection.py", "content/menus/level_selection.json"),
     "content/scenes/routeLevel.json": ("gen_route.py", "content/levels/route.json"),
+    "content/scenes/controlLayout.json": ("control_layout", "content/menus/control_layout.json"),
 }
 
 REGISTRY = os.path.relpath(DEFAULT_PATH, ROOT)

@@ -109,7 +109,10 @@ void Routines::resumeDue(const Time& time, Log& log) {
     calls_[i].cancelled = true;
     Component* owner = calls_[i].owner;
     std::string op = calls_[i].operation;
+    // The call may stop routines or calls (it switches an object off): they go at the sweep.
+    ++depth_;
     std::string err = callOperation(*owner, op, {});
+    --depth_;
     if (!err.empty()) log.error(err);
   }
   sweep();

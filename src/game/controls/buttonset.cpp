@@ -29,6 +29,9 @@ void buttonset::update() {
 void registerButtonset() {
   engine::core::registry().add<buttonset>("buttonset").field("buttons", &buttonset::buttons);
   engine::core::statics().add("buttonset.move", &buttonset::move, false);
+  // The scene generators lay the controls out with these.
+  engine::core::registry().addConstant("buttonset.controlCount", kControlCount);
+  engine::core::registry().addConstant("buttonset.defaultScale", static_cast<double>(kDefaultScale));
 }
 
 }  // namespace game::controls

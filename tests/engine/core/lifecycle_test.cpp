@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
@@ -202,4 +203,35 @@ TEST(Lifecycle, AServiceMadeWhileAScenesLoadsIsSafe) {
   rt.scenes().setActive(std::make_unique<Scene>("a", 0));
   rt.scenes().setActive(std::make_unique<Scene>("b", 1));
   EXPECT_GE(rt.services().size(), 17u);
+}
+
+namespace {
+// After half a second each hider switches off the object it is given, whose routine stops.
+struct Hider : Component {
+  GameObject* target = nullptr;
+  int hides = 0;
+  void start() override { invoke("hide", 0.5); }
+  void hide() {
+    ++hides;
+    if (target) target->setActive(false);
+  }
+};
+}  // namespace
+
+TEST(Lifecycle, DelayedCallsThatStopOtherRoutinesAllRun) {
+  registry().add<Hider>("LifecycleHider").op("hide", &Hider::hide);
+  Runtime rt;
+  auto scene = std::make_unique<Scene>("calls", 0);
+  std::vector<Hider*> hiders;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& waiting = scene->createObject("waiting");
+    waiting.addComponent<Waiter>().kind = Waiter::Kind::Frames;
+    Hider& h = scene->createObject("hider").addComponent<Hider>();
+    h.target = &waiting;
+    hiders.push_back(&h);
+  }
+  rt.scenes().setActive(std::move(scene));
+  for (int f = 0; f < 40; ++f) rt.frame(kFrame);
+  for (Hider* h : hiders) EXPECT_EQ(h->hides, 1);
+  EXPECT_TRUE(rt.log().lines().empty()) << rt.log().lines().front();
 }

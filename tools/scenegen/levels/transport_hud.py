@@ -3,6 +3,7 @@ pause and advert-notice panels, the stop confirm panels and the boarding bars.
 """
 
 from kit.scene import Call, Obj, Ref
+from levels import layout_controls
 from kit.ui import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, canvas, element, image, layer, text
 
 
@@ -29,6 +30,7 @@ class Hud:
         if self.with_map:
             self.map_frame(c)
         self.result_panels(c, ctl)
+        layout_controls.fit_hud(self, [self.style_buttons, self.style_tilt, self.style_wheel])
         scene.horn = ctl.add(Obj("Horn", active=False)).comp("AudioSource", clip="horn", loop=True, volume=0.9,
                                                              playOnAwake=True)
         scene.click = ctl.add(Obj("Click")).comp("AudioSource", clip="click", loop=False, volume=0.8,
