@@ -85,6 +85,17 @@ Mesh barrierBase() {
   return b.build();
 }
 
+// A 10 m length of wooden fence along +Z, centred on its middle: a post every 2.5 m
+// and two rails.
+Mesh fence() {
+  MeshBuilder b;
+  const Color wood = rgb(150, 110, 70), rail = rgb(175, 135, 90);
+  for (int i = 0; i < 4; ++i)
+    b.box({0, 0.65f, -5.0f + 1.25f + 2.5f * static_cast<float>(i)}, {0.14f, 1.3f, 0.14f}, wood);
+  for (float y : {0.55f, 1.05f}) b.box({0, y, 0}, {0.06f, 0.14f, 10.0f}, rail);
+  return b.build();
+}
+
 Mesh barrierArm() {
   MeshBuilder b;
   const int stripes = 8;

@@ -14,6 +14,7 @@ Mesh passenger(int variant);
 Mesh parkingBay(float width, float length);
 Mesh markerPost();
 Mesh barrierBase();
+Mesh fence();
 // The arm's hinge is at the origin; it reaches 4 m along +X.
 Mesh barrierArm();
 Mesh station();

@@ -36,6 +36,7 @@ std::vector<std::pair<std::string, std::function<Mesh()>>> meshGenerators() {
       {"parking_bay_car", [] { return parkingBay(2.6f, 5.5f); }},
       {"marker_post", markerPost},
       {"barrier_base", barrierBase},
+      {"fence", fence},
       {"barrier_arm", barrierArm},
       {"station", station},
       {"station_door", stationDoor},

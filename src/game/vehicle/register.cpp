@@ -7,6 +7,7 @@
 #include "game/vehicle/course_gate.hpp"
 #include "game/vehicle/driving_controls.hpp"
 #include "game/vehicle/reference_path.hpp"
+#include "game/vehicle/route_watch.hpp"
 #include "game/vehicle/speedometer.hpp"
 #include "game/vehicle/traffic_car.hpp"
 #include "game/vehicle/vehicle.hpp"
@@ -19,6 +20,7 @@ void registerComponents() {
   registerVehicle();
   registerDrivingControls();
   registerReferencePath();
+  registerRouteWatch();
   r.add<ChaseCamera>("ChaseCamera")
       .field("target", &ChaseCamera::target)
       .field("distance", &ChaseCamera::distance)

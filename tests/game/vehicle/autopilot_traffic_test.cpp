@@ -6,6 +6,7 @@
 #include "game/vehicle/chase_camera.hpp"
 #include "game/vehicle/driver_input.hpp"
 #include "game/vehicle/reference_path.hpp"
+#include "game/vehicle/route_watch.hpp"
 #include "game/vehicle/traffic_car.hpp"
 #include "vehicle_fixture.hpp"
 
@@ -219,4 +220,32 @@ TEST_F(VehicleTest, ChaseCameraViewsCycleThroughCabinAndOverhead) {
   chase.nextView();
   EXPECT_TRUE(chase.cabinView());
   EXPECT_GT(dot(cam.transform().forward(), bus->transform().forward()), 0.95f);
+}
+
+TEST(RouteWatch, DistanceToThePathIsHorizontalAndToTheNearestSegment) {
+  using game::vehicle::distanceToPath;
+  std::vector<Vec3> path{{0, 0, 0}, {0, 0, 100}, {50, 0, 100}};
+  struct Case {
+    Vec3 p;
+    float want;
+  } cases[] = {{{3, 9, 50}, 3}, {{-4, 0, -3}, 5}, {{20, 0, 104}, 4}, {{10, 0, 90}, 10}};
+  for (const Case& c : cases) EXPECT_NEAR(distanceToPath(path, c.p), c.want, 1e-4f) << c.p.x << " " << c.p.z;
+  EXPECT_TRUE(std::isinf(distanceToPath({}, {0, 0, 0})));
+}
+
+TEST_F(VehicleTest, RouteWatchReportsABusTurnedOverOnceAfterItsGrace) {
+  GameObject& level = scene->createObject("Level");
+  level.addComponent<game::vehicle::ReferencePath>().points = {{0, 0, -50}, {0, 0, 200}};
+  auto& watch = level.addComponent<game::vehicle::RouteWatch>();
+  start();
+  seconds(2);
+  EXPECT_FALSE(watch.reported());
+  engine::physics::world().place(*bus, position() + Vec3{0, 2, 0}, engine::core::Quat::axisAngle({0, 0, 1}, 3.0f));
+  seconds(1);
+  EXPECT_FALSE(watch.reported());
+  seconds(1);
+  EXPECT_TRUE(watch.reported());
+  EXPECT_EQ(rt.log().count("off the route"), 1);
+  seconds(2);
+  EXPECT_EQ(rt.log().count("off the route"), 1);
 }

@@ -17,6 +17,7 @@ import levels.transport_hud as hud
 LEVEL_SPACING = 1200.0  # metres between the levels' origins along +X
 LANE = 1.75  # the right lane's centre from the road's centre
 PAVEMENT_EDGE = 6.8  # road half width with kerb and pavement
+FENCE_MARGIN = 25.0  # metres from the back streets to the fence round the level
 # Room the largest bus has in a bay: in length to stop in, in width at the hardest level.
 BAY_MARGIN_LENGTH = 2.5
 BAY_MARGIN_WIDTH = 1.2
@@ -90,9 +91,31 @@ class LevelBuilder:
         self.obstacles(root.add(Obj("Obstacles")))
         self.dead_ends(root.add(Obj("DeadEnds")))
         self.traffic(root.add(Obj("Traffic")))
+        self.fences(root.add(Obj("Fences")))
         self.stops(root)
         self.reference_path(root)
         return root
+
+    def fences(self, parent):
+        """A fence round the level, clear of its back streets: the edge of the world."""
+        xs = [c[0] for c in self.route.corners]
+        zs = [c[1] for c in self.route.corners]
+        margin = BACK_STREET + FENCE_MARGIN
+        x0, x1 = min(xs) - margin, max(xs) + margin
+        z0, z1 = min(zs) - margin, max(zs) + margin
+        sides = [("South", (x0, z0), (x1, z0)), ("East", (x1, z0), (x1, z1)),
+                 ("North", (x1, z1), (x0, z1)), ("West", (x0, z1), (x0, z0))]
+        for name, a, b in sides:
+            length = math.hypot(b[0] - a[0], b[1] - a[1])
+            yaw = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])) % 360
+            mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+            side = parent.add(Obj(name, pos=at(mid), yaw=yaw))
+            side.comp("BoxCollider", size=v3(0.3, 2.0, length), center=v3(0, 1.0, 0))
+            pieces = max(1, round(length / 10.0))
+            step = length / pieces
+            for i in range(pieces):
+                side.add(Obj(f"Piece{i}", pos=(0, 0, -length / 2 + step * (i + 0.5)), scale=(1, 1, step / 10.0))) \
+                    .comp("MeshRenderer", mesh="fence", material="art_world")
 
     def roads(self, parent):
         r = self.route

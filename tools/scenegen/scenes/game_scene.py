@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from kit import build, fleet, settings  # noqa: E402
 from kit.fleet import FLEET, CHASSIS_Y  # noqa: E402
-from kit.scene import Obj, Ref  # noqa: E402
+from kit.scene import Call, Obj, Ref  # noqa: E402
 from levels.transport import LEVEL_SPACING, LevelBuilder, LevelError  # noqa: E402
 import levels.transport_hud as hud  # noqa: E402
 from levels import audio as level_audio  # noqa: E402
@@ -88,6 +88,9 @@ class SceneBuilder:
                         pauseButton=Ref(self.hud.pause_button), stopPanels=[Ref(p) for p in self.pick_panels],
                         failReasonText=Ref(self.hud.fail_reason))
         roots.append(level_audio.wire(controller, vehicles, self.click, [self.horn] + self.buses, self.hud.pause))
+        # A bus that leaves the level's streets or turns over fails the level, saying why.
+        controller.comp("RouteWatch", maxDistance=14.0, graceSeconds=1.5,
+                        onLeave=[Call(controller, "uiButtons.offRoute")])
         roots += [controller, vehicles, levels_root, starts_root, cameras, self.hud.canvas]
         return roots
 

@@ -1,0 +1,73 @@
+#include "game/vehicle/route_watch.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/gameobject.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/button.hpp"
+#include "game/vehicle/reference_path.hpp"
+#include "game/vehicle/vehicle.hpp"
+
+namespace game::vehicle {
+
+using engine::core::Vec3;
+
+namespace {
+
+// Below this, the vehicle's up axis points more sideways than up: it has turned over.
+constexpr float kUpright = 0.35f;
+
+float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+}  // namespace
+
+float distanceToPath(const std::vector<Vec3>& points, Vec3 p) {
+  if (points.empty()) return std::numeric_limits<float>::infinity();
+  float best = flatDistance(points.front(), p);
+  for (size_t i = 1; i < points.size(); ++i) {
+    Vec3 a = points[i - 1], b = points[i];
+    float dx = b.x - a.x, dz = b.z - a.z;
+    float len2 = dx * dx + dz * dz;
+    float u = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
+    best = std::min(best, flatDistance({a.x + dx * u, 0, a.z + dz * u}, p));
+  }
+  return best;
+}
+
+void RouteWatch::update() {
+  if (reported_) return;
+  engine::core::GameObject* player = scene().findWithTag("Player");
+  const Vehicle* v = player ? player->getComponent<Vehicle>() : nullptr;
+  const ReferencePath* path = findReferencePath();
+  if (!v || !path || v->frozen()) {
+    away_ = 0;
+    return;
+  }
+  const auto& t = player->transform();
+  bool lost = distanceToPath(path->points, t.position()) > maxDistance || t.up().y < kUpright;
+  away_ = lost ? away_ + engine::core::time().deltaTime() : 0;
+  if (away_ < graceSeconds) return;
+  reported_ = true;
+  engine::core::log().info("off the route");
+  engine::ui::runBindings(onLeave, gameObject(), "route watch");
+}
+
+std::string RouteWatch::validate() const {
+  if (!(maxDistance > 0)) return "maxDistance must be above 0";
+  if (!(graceSeconds >= 0)) return "graceSeconds must not be negative";
+  return {};
+}
+
+void registerRouteWatch() {
+  engine::core::registry()
+      .add<RouteWatch>("RouteWatch")
+      .field("maxDistance", &RouteWatch::maxDistance)
+      .field("graceSeconds", &RouteWatch::graceSeconds)
+      .field("onLeave", &RouteWatch::onLeave);
+}
+
+}  // namespace game::vehicle
