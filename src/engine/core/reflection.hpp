@@ -416,6 +416,26 @@ concept HasResolve = requires(GameObject& o) {
 
 }  // namespace detail
 
+// A field of kind M whose storage ACCESS finds in the component (a member of a member,
+// an array entry): ACCESS takes Component& and returns M&.
+template <class M, class F>
+FieldInfo accessorField(std::string name, F access) {
+  using Traits = detail::FieldTraits<M>;
+  FieldInfo f;
+  f.name = std::move(name);
+  f.kind = Traits::kind;
+  f.refType = detail::HeldComponent<M>::type();
+  if constexpr (detail::HasResolve<Traits>) f.resolve = &Traits::resolve;
+  f.set = [access](Component& c, const FieldValue& v) { Traits::set(access(c), v); };
+  f.get = [access](const Component& c) {
+    FieldValue v;
+    v.kind = Traits::kind;
+    Traits::get(access(const_cast<Component&>(c)), v);
+    return v;
+  };
+  return f;
+}
+
 template <class T>
 template <class M, class B>
 requires std::is_base_of_v<B, T> TypeBuilder<T>

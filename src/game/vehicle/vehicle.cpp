@@ -141,20 +141,8 @@ namespace {
 // A field of the driving model, kept in the component's tuning.
 template <class M>
 engine::core::FieldInfo specField(std::string name, M DrivingSpec::*member) {
-  using Traits = engine::core::detail::FieldTraits<M>;
-  engine::core::FieldInfo f;
-  f.name = std::move(name);
-  f.kind = Traits::kind;
-  f.set = [member](engine::core::Component& c, const engine::core::FieldValue& v) {
-    Traits::set(static_cast<Vehicle&>(c).tuning.*member, v);
-  };
-  f.get = [member](const engine::core::Component& c) {
-    engine::core::FieldValue v;
-    v.kind = Traits::kind;
-    Traits::get(static_cast<const Vehicle&>(c).tuning.*member, v);
-    return v;
-  };
-  return f;
+  return engine::core::accessorField<M>(
+      std::move(name), [member](engine::core::Component& c) -> M& { return static_cast<Vehicle&>(c).tuning.*member; });
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// The input module sits below the UI.
+#include "engine/ui/button.hpp"
