@@ -110,9 +110,9 @@ void Workload::buildVehicle() {
   body.setDrag(0.1f);
   body.setAngularDrag(0.1f);
   auto& vehicle = bus.addComponent<physics::VehicleBody>();
-  std::vector<physics::WheelSpec> wheels;
+  std::vector<physics::WheelSetup> wheels;
   for (int i = 0; i < 4; ++i) {
-    physics::WheelSpec w;
+    physics::WheelSetup w;
     bool front = i < 2;
     w.connection = {i % 2 == 0 ? 0.8f : -0.8f, -0.2f, front ? 1.3f : -1.3f};
     w.radius = 0.35f;

@@ -5,6 +5,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/ui/image.hpp"
 
@@ -85,6 +86,22 @@ std::string Animation::validate() const {
   if (duration <= 0) return "duration must be above 0";
   if (clip == "spin" && axis.length() < 1e-6f) return "a spin needs an axis";
   return {};
+}
+
+void registerAnimation() {
+  core::registry()
+      .add<Animation>("Animation")
+      .field("clip", &Animation::clip)
+      .field("duration", &Animation::duration)
+      .field("loop", &Animation::loop)
+      .field("unscaledTime", &Animation::unscaledTime)
+      .field("from", &Animation::from)
+      .field("to", &Animation::to)
+      .field("axis", &Animation::axis)
+      .field("degreesPerSecond", &Animation::degreesPerSecond)
+      .field("offset", &Animation::offset)
+      .op("Play", &Animation::play)
+      .op("Stop", &Animation::stop);
 }
 
 }  // namespace engine::animation

@@ -54,4 +54,7 @@ class Animation : public core::Component {
   bool missingImageReported_ = false;
 };
 
+// Registers "Animation", its fields and operations with the component registry.
+void registerAnimation();
+
 }  // namespace engine::animation

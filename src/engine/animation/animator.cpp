@@ -5,6 +5,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 
 namespace engine::animation {
@@ -63,6 +64,17 @@ std::string Animator::validate() const {
            " parameters";
   if (speed < 0) return "speed must not be negative";
   return {};
+}
+
+void registerAnimator() {
+  core::registry()
+      .add<Animator>("Animator")
+      .field("parameters", &Animator::parameters)
+      .field("defaults", &Animator::defaults)
+      .field("speed", &Animator::speed)
+      .field("unscaledTime", &Animator::unscaledTime)
+      .op("SetBoolTrue", &Animator::setBoolTrue)
+      .op("SetBoolFalse", &Animator::setBoolFalse);
 }
 
 }  // namespace engine::animation

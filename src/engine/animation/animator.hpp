@@ -41,4 +41,7 @@ class Animator : public core::Component {
   mutable bool built_ = false;
 };
 
+// Registers "Animator", its fields and operations with the component registry.
+void registerAnimator();
+
 }  // namespace engine::animation

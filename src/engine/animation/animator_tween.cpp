@@ -5,6 +5,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/reflection.hpp"
 
 namespace engine::animation {
 
@@ -53,6 +54,23 @@ std::string AnimatorTween::validate() const {
   if (!animatePosition && !animateRotation && !animateScale)
     return "animates nothing: set animatePosition, animateRotation or animateScale";
   return {};
+}
+
+void registerAnimatorTween() {
+  core::registry()
+      .add<AnimatorTween>("AnimatorTween")
+      .field("animator", &AnimatorTween::animator)
+      .field("parameter", &AnimatorTween::parameter)
+      .field("duration", &AnimatorTween::duration)
+      .field("animatePosition", &AnimatorTween::animatePosition)
+      .field("animateRotation", &AnimatorTween::animateRotation)
+      .field("animateScale", &AnimatorTween::animateScale)
+      .field("fromPosition", &AnimatorTween::fromPosition)
+      .field("toPosition", &AnimatorTween::toPosition)
+      .field("fromRotation", &AnimatorTween::fromRotation)
+      .field("toRotation", &AnimatorTween::toRotation)
+      .field("fromScale", &AnimatorTween::fromScale)
+      .field("toScale", &AnimatorTween::toScale);
 }
 
 }  // namespace engine::animation

@@ -41,4 +41,7 @@ class AnimatorTween : public core::Component {
   float progress_ = 0;
 };
 
+// Registers "AnimatorTween" and its fields with the component registry.
+void registerAnimatorTween();
+
 }  // namespace engine::animation

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.hpp"
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 
 namespace engine::audio {
@@ -24,5 +25,20 @@ std::string AudioSource::validate() const {
   if (pitch <= 0) return "pitch must be above 0";
   return {};
 }
+
+void registerAudioSource() {
+  core::registry()
+      .add<AudioSource>("AudioSource")
+      .field("clip", &AudioSource::clip)
+      .field("volume", &AudioSource::volume)
+      .field("pitch", &AudioSource::pitch)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("mute", &AudioSource::mute)
+      .op("Play", &AudioSource::play)
+      .op("Stop", &AudioSource::stop);
+}
+
+void registerAudioListener() { core::registry().add<AudioListener>("AudioListener"); }
 
 }  // namespace engine::audio

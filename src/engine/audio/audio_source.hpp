@@ -43,4 +43,8 @@ class AudioSource : public core::Component {
 // the marker carries no settings.
 class AudioListener : public core::Component {};
 
+// Register "AudioSource" (its fields and operations) and "AudioListener" with the registry.
+void registerAudioSource();
+void registerAudioListener();
+
 }  // namespace engine::audio

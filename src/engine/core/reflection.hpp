@@ -264,6 +264,23 @@ class Registry {
   std::vector<std::pair<std::string, ConstantValue>> constants_;
 };
 
+// A field read and written through code of T rather than a plain member: SET takes
+// (T&, const FieldValue&), GET fills a FieldValue from a const T&.
+template <class T, class Set, class Get>
+FieldInfo computedField(std::string name, FieldKind kind, Set set, Get get) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.kind = kind;
+  f.set = [set](Component& c, const FieldValue& v) { set(static_cast<T&>(c), v); };
+  f.get = [get, kind](const Component& c) {
+    FieldValue v;
+    v.kind = kind;
+    get(static_cast<const T&>(c), v);
+    return v;
+  };
+  return f;
+}
+
 // The process-wide registry (type descriptions are static data, not run state).
 Registry& registry();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/field_access.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigid_body.hpp"
 
@@ -130,6 +131,50 @@ std::string MeshCollider::validate() const {
 std::string PlaneCollider::validate() const {
   std::string s = staticOnly(*this, "a ground plane");
   return s.empty() ? Collider::validate() : s;
+}
+
+namespace {
+template <class T>
+void colliderFields(core::TypeBuilder<T>& b) {
+  b.field(boolProp<T>("isTrigger", &Collider::isTrigger, &Collider::setTrigger))
+      .field(vecProp<T>("center", &Collider::center, &Collider::setCenter))
+      .field(floatProp<T>("friction", &Collider::friction, &Collider::setFriction))
+      .field(floatProp<T>("restitution", &Collider::restitution, &Collider::setRestitution));
+}
+}  // namespace
+
+void registerColliders() {
+  auto& r = core::registry();
+  auto box = r.add<BoxCollider>("BoxCollider");
+  colliderFields(box);
+  box.field(vecProp<BoxCollider>("size", &BoxCollider::size, &BoxCollider::setSize));
+
+  auto sphere = r.add<SphereCollider>("SphereCollider");
+  colliderFields(sphere);
+  sphere.field(floatProp<SphereCollider>("radius", &SphereCollider::radius, &SphereCollider::setRadius));
+
+  auto capsule = r.add<CapsuleCollider>("CapsuleCollider");
+  colliderFields(capsule);
+  capsule.field(floatProp<CapsuleCollider>("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius))
+      .field(floatProp<CapsuleCollider>("height", &CapsuleCollider::height, &CapsuleCollider::setHeight))
+      .field(property<CapsuleCollider>(
+          "direction", core::FieldKind::Int, &core::FieldValue::i,
+          [](const CapsuleCollider& c) { return c.direction(); },
+          [](CapsuleCollider& c, int v) { c.setDirection(v); }));
+
+  auto mesh = r.add<MeshCollider>("MeshCollider");
+  colliderFields(mesh);
+  mesh.field(property<MeshCollider>(
+                 "vertices", core::FieldKind::Vec3List, &core::FieldValue::vec3s,
+                 [](const MeshCollider& m) { return m.vertices(); },
+                 [](MeshCollider& m, const std::vector<core::Vec3>& v) { m.setMesh(v, m.triangles()); }))
+      .field(property<MeshCollider>(
+          "triangles", core::FieldKind::IntList, &core::FieldValue::ints,
+          [](const MeshCollider& m) { return m.triangles(); },
+          [](MeshCollider& m, const std::vector<int>& t) { m.setMesh(m.vertices(), t); }));
+
+  auto plane = r.add<PlaneCollider>("PlaneCollider");
+  colliderFields(plane);
 }
 
 }  // namespace engine::physics

@@ -126,4 +126,8 @@ class PlaneCollider : public Collider {
   std::string validate() const override;
 };
 
+// Registers the collider classes ("BoxCollider", "SphereCollider", "CapsuleCollider",
+// "MeshCollider", "PlaneCollider") and their fields with the component registry.
+void registerColliders();
+
 }  // namespace engine::physics

@@ -4,6 +4,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/field_access.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/world_impl.hpp"
 
@@ -132,6 +133,17 @@ void RigidBody::onEnable() {
 
 void RigidBody::onDisable() {
   if (world_) world_->remove(*this);
+}
+
+void registerRigidBody() {
+  core::registry()
+      .add<RigidBody>("RigidBody")
+      .field(floatProp<RigidBody>("mass", &RigidBody::mass, &RigidBody::setMass))
+      .field(floatProp<RigidBody>("drag", &RigidBody::drag, &RigidBody::setDrag))
+      .field(floatProp<RigidBody>("angularDrag", &RigidBody::angularDrag, &RigidBody::setAngularDrag))
+      .field(boolProp<RigidBody>("useGravity", &RigidBody::useGravity, &RigidBody::setUseGravity))
+      .field(boolProp<RigidBody>("isKinematic", &RigidBody::isKinematic, &RigidBody::setKinematic))
+      .field(boolProp<RigidBody>("freezeRotation", &RigidBody::freezeRotation, &RigidBody::setFreezeRotation));
 }
 
 }  // namespace engine::physics

@@ -80,4 +80,7 @@ class RigidBody : public core::Component {
   BodyEntry* entry_ = nullptr;
 };
 
+// Registers "RigidBody" and its fields with the component registry.
+void registerRigidBody();
+
 }  // namespace engine::physics

@@ -4,6 +4,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/field_access.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/world_impl.hpp"
 
@@ -35,7 +36,7 @@ void VehicleBody::changed() {
   if (world_) world_->vehicleChanged(*this);
 }
 
-void VehicleBody::setWheels(std::vector<WheelSpec> wheels) {
+void VehicleBody::setWheels(std::vector<WheelSetup> wheels) {
   wheels_ = std::move(wheels);
   controls_.assign(wheels_.size(), {});
   listError_.clear();
@@ -63,7 +64,7 @@ float VehicleBody::steering(int wheel) const {
 
 void VehicleBody::drive(float newtons) {
   int driven = 0;
-  for (const WheelSpec& w : wheels_) driven += w.driven ? 1 : 0;
+  for (const WheelSetup& w : wheels_) driven += w.driven ? 1 : 0;
   for (size_t i = 0; i < wheels_.size(); ++i)
     controls_[i].engine = wheels_[i].driven && driven > 0 ? newtons / static_cast<float>(driven) : 0;
 }
@@ -85,7 +86,7 @@ float VehicleBody::speed() const {
 core::Vec3 VehicleBody::wheelPosition(int wheel) const {
   if (wheel < 0 || wheel >= wheelCount()) return {};
   if (const btRaycastVehicle* v = liveVehicle(*this)) return vec(v->getWheelInfo(wheel).m_worldTransform.getOrigin());
-  const WheelSpec& w = wheels_[static_cast<size_t>(wheel)];
+  const WheelSetup& w = wheels_[static_cast<size_t>(wheel)];
   return transform().transformPoint(w.connection - core::Vec3{0, w.suspensionRestLength, 0});
 }
 
@@ -132,10 +133,10 @@ std::string VehicleBody::applyWheelLists() {
         fits(l.maxForce.size(), "maxSuspensionForce") && fits(l.steered.size(), "wheelSteered") &&
         fits(l.driven.size(), "wheelDriven")))
     return listError_;
-  std::vector<WheelSpec> out(n);
-  const WheelSpec d;
+  std::vector<WheelSetup> out(n);
+  const WheelSetup d;
   for (size_t i = 0; i < n; ++i) {
-    WheelSpec& w = out[i];
+    WheelSetup& w = out[i];
     w.connection = l.connection[i];
     w.radius = pick(l.radius, i, d.radius);
     w.suspensionRestLength = pick(l.restLength, i, d.suspensionRestLength);
@@ -159,7 +160,7 @@ std::string VehicleBody::validate() const {
   if (!listError_.empty()) return listError_;
   if (wheels_.empty()) return "a vehicle needs at least one wheel";
   for (size_t i = 0; i < wheels_.size(); ++i) {
-    const WheelSpec& w = wheels_[i];
+    const WheelSetup& w = wheels_[i];
     std::string at = "wheel " + std::to_string(i) + ": ";
     if (!finite(w.connection)) return at + "the connection point must be a finite position";
     auto bad = [](float f, bool allowZero) { return !std::isfinite(f) || f < 0 || (!allowZero && f == 0); };
@@ -188,6 +189,41 @@ void VehicleBody::onEnable() {
 
 void VehicleBody::onDisable() {
   if (world_) world_->remove(*this);
+}
+
+namespace {
+// A per-wheel list of the vehicle: written into the lists, then the wheels rebuilt.
+template <class V, class M>
+core::FieldInfo wheelList(std::string name, core::FieldKind kind, V core::FieldValue::*slot,
+                          M VehicleBody::WheelLists::*member) {
+  return property<VehicleBody>(
+      std::move(name), kind, slot,
+      [member](const VehicleBody& v) { return const_cast<VehicleBody&>(v).wheelLists().*member; },
+      [member](VehicleBody& v, const V& value) {
+        v.wheelLists().*member = value;
+        v.applyWheelLists();
+      });
+}
+}  // namespace
+
+void registerVehicleBody() {
+  using core::FieldKind;
+  using core::FieldValue;
+  using L = VehicleBody::WheelLists;
+  core::registry()
+      .add<VehicleBody>("VehicleBody")
+      .field(wheelList("wheelPositions", FieldKind::Vec3List, &FieldValue::vec3s, &L::connection))
+      .field(wheelList("wheelRadius", FieldKind::FloatList, &FieldValue::floats, &L::radius))
+      .field(wheelList("suspensionRestLength", FieldKind::FloatList, &FieldValue::floats, &L::restLength))
+      .field(wheelList("maxSuspensionTravel", FieldKind::FloatList, &FieldValue::floats, &L::maxTravel))
+      .field(wheelList("suspensionStiffness", FieldKind::FloatList, &FieldValue::floats, &L::stiffness))
+      .field(wheelList("dampingCompression", FieldKind::FloatList, &FieldValue::floats, &L::compression))
+      .field(wheelList("dampingRelaxation", FieldKind::FloatList, &FieldValue::floats, &L::relaxation))
+      .field(wheelList("frictionSlip", FieldKind::FloatList, &FieldValue::floats, &L::frictionSlip))
+      .field(wheelList("rollInfluence", FieldKind::FloatList, &FieldValue::floats, &L::rollInfluence))
+      .field(wheelList("maxSuspensionForce", FieldKind::FloatList, &FieldValue::floats, &L::maxForce))
+      .field(wheelList("wheelSteered", FieldKind::BoolList, &FieldValue::bools, &L::steered))
+      .field(wheelList("wheelDriven", FieldKind::BoolList, &FieldValue::bools, &L::driven));
 }
 
 }  // namespace engine::physics

@@ -15,7 +15,7 @@ namespace engine::physics {
 class PhysicsWorld;
 struct VehicleEntry;
 
-struct WheelSpec {
+struct WheelSetup {
   core::Vec3 connection{};  // where the suspension is fixed, chassis space
   float radius = 0.4f;      // metres
   float suspensionRestLength = 0.3f;
@@ -35,8 +35,8 @@ class VehicleBody : public core::Component {
   VehicleBody();
   ~VehicleBody() override;
 
-  const std::vector<WheelSpec>& wheels() const { return wheels_; }
-  void setWheels(std::vector<WheelSpec> wheels);
+  const std::vector<WheelSetup>& wheels() const { return wheels_; }
+  void setWheels(std::vector<WheelSetup> wheels);
   int wheelCount() const { return static_cast<int>(wheels_.size()); }
 
   // Per wheel: engine force (N, positive drives forward), brake (N, the most force
@@ -90,12 +90,15 @@ class VehicleBody : public core::Component {
   };
   void changed();
 
-  std::vector<WheelSpec> wheels_;
+  std::vector<WheelSetup> wheels_;
   std::vector<Control> controls_;
   WheelLists lists_;
   std::string listError_;
   PhysicsWorld* world_ = nullptr;
   VehicleEntry* entry_ = nullptr;
 };
+
+// Registers "VehicleBody" and its per-wheel fields with the component registry.
+void registerVehicleBody();
 
 }  // namespace engine::physics

@@ -403,7 +403,7 @@ void WorldImpl::buildVehicle(VehicleEntry& v) {
   btRaycastVehicle::btVehicleTuning tuning;
   v.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), v.raycaster.get());
   v.vehicle->setCoordinateSystem(0, 1, 2);
-  for (const WheelSpec& w : vb.wheels()) {
+  for (const WheelSetup& w : vb.wheels()) {
     btWheelInfo& info = v.vehicle->addWheel(bt(w.connection), btVector3(0, -1, 0), btVector3(-1, 0, 0),
                                             w.suspensionRestLength, w.radius, tuning, w.steered);
     info.m_suspensionStiffness = w.suspensionStiffness;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/reflection.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/render_world.hpp"
 
@@ -107,5 +108,28 @@ void Camera::onDisable() { world().remove(*this); }
 Vec3 Light::direction() const { return transform().forward(); }
 void Light::onEnable() { world().add(*this); }
 void Light::onDisable() { world().remove(*this); }
+
+void registerCamera() {
+  core::registry()
+      .add<Camera>("Camera")
+      .field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClip", &Camera::nearClip)
+      .field("farClip", &Camera::farClip)
+      .field("clearColor", &Camera::clearColor)
+      .field("clear", &Camera::clear)
+      .field("depth", &Camera::depth)
+      .field("orthographic", &Camera::orthographic)
+      .field("orthographicSize", &Camera::orthographicSize)
+      .field("viewportPosition", &Camera::viewportPosition)
+      .field("viewportSize", &Camera::viewportSize);
+}
+
+void registerLight() {
+  core::registry()
+      .add<Light>("Light")
+      .field("color", &Light::color)
+      .field("intensity", &Light::intensity)
+      .field("shadows", &Light::shadows);
+}
 
 }  // namespace engine::render

@@ -68,4 +68,8 @@ class Light : public core::Component {
   void onDisable() override;
 };
 
+// Register "Camera" and "Light" and their fields with the component registry.
+void registerCamera();
+void registerLight();
+
 }  // namespace engine::render

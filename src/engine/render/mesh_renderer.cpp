@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include "engine/core/reflection.hpp"
 #include "engine/render/render_world.hpp"
 
 namespace engine::render {
@@ -51,5 +52,13 @@ const Bounds& MeshRenderer::drawnBounds() {
 
 void MeshRenderer::onEnable() { world().add(*this); }
 void MeshRenderer::onDisable() { world().remove(*this); }
+
+void registerMeshRenderer() {
+  core::registry()
+      .add<MeshRenderer>("MeshRenderer")
+      .field("mesh", &MeshRenderer::mesh)
+      .materialField("material", &MeshRenderer::materialName)
+      .field("castShadows", &MeshRenderer::castShadows);
+}
 
 }  // namespace engine::render

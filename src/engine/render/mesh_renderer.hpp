@@ -50,4 +50,7 @@ class MeshRenderer : public core::Component {
   Bounds bounds_;
 };
 
+// Registers "MeshRenderer" and its fields with the component registry.
+void registerMeshRenderer();
+
 }  // namespace engine::render

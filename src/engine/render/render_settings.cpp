@@ -1,5 +1,6 @@
 #include "engine/render/render_settings.hpp"
 
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 
 namespace engine::render {
@@ -27,6 +28,18 @@ std::string SceneRenderSettings::validate() const {
   if (fogStart < 0) return "fogStart must not be negative";
   if (fogEnd <= fogStart) return "fogEnd must lie beyond fogStart";
   return {};
+}
+
+void registerSceneRenderSettings() {
+  core::registry()
+      .add<SceneRenderSettings>("RenderSettings")
+      .field("fog", &SceneRenderSettings::fog)
+      .field("fogColor", &SceneRenderSettings::fogColor)
+      .field("fogStart", &SceneRenderSettings::fogStart)
+      .field("fogEnd", &SceneRenderSettings::fogEnd)
+      .field("ambientColor", &SceneRenderSettings::ambientColor)
+      .field("skyColor", &SceneRenderSettings::skyColor)
+      .field("horizonColor", &SceneRenderSettings::horizonColor);
 }
 
 }  // namespace engine::render

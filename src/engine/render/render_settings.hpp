@@ -56,4 +56,7 @@ class SceneRenderSettings : public core::Component {
   std::string validate() const override;
 };
 
+// Registers the scene's "RenderSettings" component and its fields with the registry.
+void registerSceneRenderSettings();
+
 }  // namespace engine::render

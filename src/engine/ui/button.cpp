@@ -5,6 +5,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/reflection.hpp"
 
 namespace engine::ui {
 
@@ -57,5 +58,14 @@ void Button::onPointerClick(const PointerEvent&) {
 }
 
 void Button::onDisable() { heldBy_.clear(); }
+
+void registerButton() {
+  core::registry()
+      .add<Button>("Button")
+      .field("interactable", &Button::interactable)
+      .field("onClick", &Button::onClick)
+      .field("onDown", &Button::onDown)
+      .field("onUp", &Button::onUp);
+}
 
 }  // namespace engine::ui

@@ -45,4 +45,7 @@ class Button : public core::Component, public PointerDownHandler, public Pointer
 // rest still run.
 void runBindings(const std::vector<core::Binding>& bindings, const core::GameObject& owner, const char* what);
 
+// Registers "Button" and its fields with the component registry.
+void registerButton();
+
 }  // namespace engine::ui

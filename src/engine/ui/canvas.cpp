@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
@@ -75,6 +76,15 @@ std::string Canvas::validate() const {
   if (referenceResolution.x < 0 || referenceResolution.y < 0)
     return "a canvas's referenceResolution cannot be negative";
   return {};
+}
+
+void registerCanvas() {
+  core::registry()
+      .add<Canvas>("Canvas")
+      .field("sortOrder", &Canvas::sortOrder)
+      .field("overrideSorting", &Canvas::overrideSorting)
+      .field("referenceResolution", &Canvas::referenceResolution)
+      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
 }  // namespace engine::ui

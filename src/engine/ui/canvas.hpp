@@ -45,4 +45,7 @@ class Canvas : public core::Component {
   mutable std::uint64_t linksVersion_ = ~std::uint64_t{0};
 };
 
+// Registers "Canvas" and its fields with the component registry.
+void registerCanvas();
+
 }  // namespace engine::ui

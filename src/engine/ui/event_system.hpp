@@ -1,6 +1,7 @@
-// The UI event system: lays out the canvases, keeps the drawing order and turns the
-// frame's pointer events (engine::input) into pointer events on UI objects, in
-// dispatchUi (step 4 of the frame, so button bindings run before Update).
+// The UI event system: lays out the live canvases and rects and turns the frame's
+// pointer events (engine::input) into pointer events on UI objects, in dispatchUi
+// (step 4 of the frame, so button bindings run before Update). The live UI and its
+// drawing order are kept by the UI registry (ui_registry.hpp).
 //
 // Drawing order: canvas layers by sort order (ties in scene-file order), and inside a
 // layer its objects depth first, parents before children, siblings in order. Hits

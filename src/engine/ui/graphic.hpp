@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/ui/rect.hpp"
 
 namespace engine::ui {
@@ -25,5 +26,11 @@ class Graphic : public core::Component {
   void onEnable() override;
   void onDisable() override;
 };
+
+// The fields every graphic class registers with its own.
+template <class T>
+void graphicFields(core::TypeBuilder<T>& b) {
+  b.field("color", &T::color).field("raycastTarget", &T::raycastTarget);
+}
 
 }  // namespace engine::ui

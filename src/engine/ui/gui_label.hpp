@@ -21,4 +21,7 @@ class GuiLabel : public core::Component {
   void onGUI() override;
 };
 
+// Registers "GuiLabel" and its fields with the component registry.
+void registerGuiLabel();
+
 }  // namespace engine::ui

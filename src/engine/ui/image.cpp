@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/reflection.hpp"
+
 namespace engine::ui {
 
 namespace {
@@ -29,6 +31,26 @@ std::string Image::validate() const {
     return "an image's fillOrigin " + std::to_string(fillOrigin) + " does not exist for fill method " +
            std::string(fillMethodName(fillMethod));
   return {};
+}
+
+void registerImage() {
+  auto b = core::registry().add<Image>("Image");
+  graphicFields(b);
+  b.field("sprite", &Image::sprite)
+      .field("sliced", &Image::sliced)
+      .field("fillOrigin", &Image::fillOrigin)
+      .field("fillClockwise", &Image::fillClockwise)
+      .field(core::computedField<Image>(
+          "fillAmount", core::FieldKind::Float, [](Image& i, const core::FieldValue& v) { i.setFillAmount(v.f); },
+          [](const Image& i, core::FieldValue& v) { v.f = i.fillAmount(); }))
+      .field(core::computedField<Image>(
+          "fillMethod", core::FieldKind::Text,
+          [](Image& i, const core::FieldValue& v) {
+            auto m = fillMethodFromName(v.s);
+            i.badFillMethod_ = m ? "" : v.s;
+            if (m) i.fillMethod = *m;
+          },
+          [](const Image& i, core::FieldValue& v) { v.s = std::string(fillMethodName(i.fillMethod)); }));
 }
 
 }  // namespace engine::ui

@@ -38,4 +38,7 @@ class Image : public Graphic {
   std::string badFillMethod_;  // a fill method name a scene file gave that does not exist
 };
 
+// Registers "Image" and its fields with the component registry.
+void registerImage();
+
 }  // namespace engine::ui

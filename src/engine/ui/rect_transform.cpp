@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/canvas.hpp"
@@ -167,5 +168,18 @@ bool RectTransform::containsScreenPoint(core::Vec2 screenPoint) const {
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+
+void registerRectTransform() {
+  core::registry()
+      .add<RectTransform>("RectTransform")
+      .field("anchorMin", &RectTransform::anchorMin)
+      .field("anchorMax", &RectTransform::anchorMax)
+      .field("pivot", &RectTransform::pivot)
+      .field("sizeDelta", &RectTransform::sizeDelta)
+      .field(core::computedField<RectTransform>(
+          "anchoredPosition", core::FieldKind::Vec2,
+          [](RectTransform& r, const core::FieldValue& v) { r.assignAnchoredPosition(v.v2); },
+          [](const RectTransform& r, core::FieldValue& v) { v.v2 = r.anchoredPosition(); }));
+}
 
 }  // namespace engine::ui

@@ -97,4 +97,7 @@ class RectTransform : public core::Component {
   bool anchoredGiven_ = false;
 };
 
+// Registers "RectTransform" and its fields with the component registry.
+void registerRectTransform();
+
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -165,6 +166,29 @@ std::string Slider::validate() const {
   if (std::isnan(minValue) || std::isnan(maxValue) || minValue > maxValue)
     return "a slider's minValue " + std::to_string(minValue) + " lies above its maxValue " + std::to_string(maxValue);
   return {};
+}
+
+void registerSlider() {
+  core::registry()
+      .add<Slider>("Slider")
+      .field("minValue", &Slider::minValue)
+      .field("maxValue", &Slider::maxValue)
+      .field("wholeNumbers", &Slider::wholeNumbers)
+      .field("interactable", &Slider::interactable)
+      .field("fillRect", &Slider::fillRect)
+      .field("handleRect", &Slider::handleRect)
+      .field("onValueChanged", &Slider::onValueChanged)
+      .field(core::computedField<Slider>(
+          "value", core::FieldKind::Float, [](Slider& s, const core::FieldValue& v) { s.value_ = v.f; },
+          [](const Slider& s, core::FieldValue& v) { v.f = s.value(); }))
+      .field(core::computedField<Slider>(
+          "direction", core::FieldKind::Text,
+          [](Slider& s, const core::FieldValue& v) {
+            auto d = sliderDirectionFromName(v.s);
+            s.badDirection_ = d ? "" : v.s;
+            if (d) s.direction = *d;
+          },
+          [](const Slider& s, core::FieldValue& v) { v.s = std::string(sliderDirectionName(s.direction)); }));
 }
 
 }  // namespace engine::ui

@@ -71,4 +71,7 @@ class Slider : public core::Component, public PointerDownHandler, public DragHan
   std::string badDirection_;
 };
 
+// Registers "Slider" and its fields with the component registry.
+void registerSlider();
+
 }  // namespace engine::ui

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/reflection.hpp"
+
 namespace engine::ui {
 
 namespace {
@@ -29,6 +31,22 @@ std::string Text::validate() const {
     return "a text's alignment \"" + badAlignment_ + "\" is none of upper-left ... lower-right";
   if (fontSize <= 0) return "a text's fontSize must be above 0, not " + std::to_string(fontSize);
   return {};
+}
+
+void registerText() {
+  auto b = core::registry().add<Text>("Text");
+  graphicFields(b);
+  b.field("text", &Text::text)
+      .field("font", &Text::font)
+      .field("fontSize", &Text::fontSize)
+      .field(core::computedField<Text>(
+          "alignment", core::FieldKind::Text,
+          [](Text& t, const core::FieldValue& v) {
+            auto a = textAnchorFromName(v.s);
+            t.badAlignment_ = a ? "" : v.s;
+            if (a) t.alignment = *a;
+          },
+          [](const Text& t, core::FieldValue& v) { v.s = std::string(textAnchorName(t.alignment)); }));
 }
 
 }  // namespace engine::ui

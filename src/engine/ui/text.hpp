@@ -41,4 +41,7 @@ class Text : public Graphic {
   std::string badAlignment_;
 };
 
+// Registers "Text" and its fields with the component registry.
+void registerText();
+
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider.hpp"
@@ -158,6 +159,22 @@ std::string ChaseCamera::validate() const {
   for (Vec3 v : views)
     if (v.x == 0 || !std::isfinite(v.x)) return "every view needs a distance other than 0";
   return {};
+}
+
+void registerChaseCamera() {
+  engine::core::registry()
+      .add<ChaseCamera>("ChaseCamera")
+      .field("target", &ChaseCamera::target)
+      .field("distance", &ChaseCamera::distance)
+      .field("height", &ChaseCamera::height)
+      .field("lookHeight", &ChaseCamera::lookHeight)
+      .field("followSharpness", &ChaseCamera::followSharpness)
+      .field("turnSharpness", &ChaseCamera::turnSharpness)
+      .field("clearance", &ChaseCamera::clearance)
+      .field("easeOut", &ChaseCamera::easeOut)
+      .field("views", &ChaseCamera::views)
+      .op("nextView", &ChaseCamera::nextView)
+      .op("snap", &ChaseCamera::snap);
 }
 
 }  // namespace game::vehicle

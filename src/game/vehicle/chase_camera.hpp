@@ -57,4 +57,7 @@ class ChaseCamera : public engine::core::Component {
   const engine::core::GameObject* placedFor_ = nullptr;
 };
 
+// Registers "ChaseCamera", its fields and operations with the component registry.
+void registerChaseCamera();
+
 }  // namespace game::vehicle

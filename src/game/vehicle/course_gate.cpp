@@ -2,6 +2,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/reflection.hpp"
 
 namespace game::vehicle {
 
@@ -22,6 +23,10 @@ void CourseGate::onTriggerExit(engine::core::GameObject& other) {
   if (!counted(other)) return;
   ++exits_;
   engine::core::log().info(gameObject().name + " left");
+}
+
+void registerCourseGate() {
+  engine::core::registry().add<CourseGate>("CourseGate").field("counts", &CourseGate::counts);
 }
 
 }  // namespace game::vehicle

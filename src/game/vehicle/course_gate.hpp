@@ -25,4 +25,7 @@ class CourseGate : public engine::core::Component {
   int exits_ = 0;
 };
 
+// Registers "CourseGate" and its field with the component registry.
+void registerCourseGate();
+
 }  // namespace game::vehicle

@@ -20,7 +20,7 @@ float curveAt(const std::vector<float>& curve, float fraction) {
 
 }  // namespace
 
-std::string DrivingSpec::validate() const {
+std::string DrivingTuning::validate() const {
   if (!finitePositive(maxEngineForce)) return "maxEngineForce must be above 0";
   if (!finitePositive(topSpeed)) return "topSpeed must be above 0";
   if (!finitePositive(reverseTopSpeed)) return "reverseTopSpeed must be above 0";
@@ -37,7 +37,7 @@ std::string DrivingSpec::validate() const {
   return {};
 }
 
-float torqueFactor(const DrivingSpec& tuning, float speed, Gear gear) {
+float torqueFactor(const DrivingTuning& tuning, float speed, Gear gear) {
   float top = gear == Gear::Drive ? tuning.topSpeed : tuning.reverseTopSpeed;
   float fraction = std::fabs(speed) / top;
   if (fraction >= 1) return 0;
@@ -47,19 +47,19 @@ float torqueFactor(const DrivingSpec& tuning, float speed, Gear gear) {
   return curveAt(tuning.torqueCurve, fraction) * governor;
 }
 
-float steerLimit(const DrivingSpec& tuning, float speed) {
+float steerLimit(const DrivingTuning& tuning, float speed) {
   float fraction = std::clamp(std::fabs(speed) / tuning.topSpeed, 0.0f, 1.0f);
   return tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * fraction;
 }
 
-float coastingForce(const DrivingSpec& tuning, float mass, float speed) {
+float coastingForce(const DrivingTuning& tuning, float mass, float speed) {
   constexpr float kGravity = 9.81f;
   float revs = std::clamp(std::fabs(speed) / tuning.topSpeed, 0.0f, 1.0f);
   float engine = tuning.engineBraking * (0.4f + 0.6f * revs);
   return std::max(mass, 0.0f) * (engine + tuning.rollingResistance * kGravity);
 }
 
-DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& a, float mass) {
+DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& a, float mass) {
   DriveCommand c;
   bool crawling = std::fabs(forwardSpeed) < tuning.reverseEngageSpeed;
   if (gear == Gear::Drive && crawling && a.brake > 0 && a.gas == 0 && !a.holdBrake) gear = Gear::Reverse;

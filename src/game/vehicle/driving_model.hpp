@@ -12,7 +12,7 @@
 
 namespace game::vehicle {
 
-struct DrivingSpec {
+struct DrivingTuning {
   float maxEngineForce = 26000;  // newtons at the curve's peak, for the whole vehicle
   // Pull as a fraction of the peak at evenly spaced fractions of the top speed, from
   // a standstill (first entry) to the top speed (last); a diesel pulls hardest low down.
@@ -40,9 +40,9 @@ enum class Gear { Drive, Reverse };
 
 // The engine's pull at SPEED (m/s, either sign) as a fraction of the peak, for the
 // gear's top speed: the torque curve, falling to 0 at the top speed.
-float torqueFactor(const DrivingSpec& tuning, float speed, Gear gear);
+float torqueFactor(const DrivingTuning& tuning, float speed, Gear gear);
 // The widest wheel angle (degrees) allowed at SPEED.
-float steerLimit(const DrivingSpec& tuning, float speed);
+float steerLimit(const DrivingTuning& tuning, float speed);
 
 struct DriveCommand {
   Gear gear = Gear::Drive;
@@ -54,10 +54,10 @@ struct DriveCommand {
 
 // The brake force (newtons) that slows a vehicle of MASS kilograms at SPEED with
 // neither pedal pressed: engine braking rising with the revs, and rolling resistance.
-float coastingForce(const DrivingSpec& tuning, float mass, float speed);
+float coastingForce(const DrivingTuning& tuning, float mass, float speed);
 
 // One step of the driver's pedals and steering through the gearbox, at the vehicle's
 // FORWARDSPEED (m/s along its forward axis), for a vehicle of MASS kilograms.
-DriveCommand drive(const DrivingSpec& tuning, Gear gear, float forwardSpeed, const DriveActions& actions, float mass);
+DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& actions, float mass);
 
 }  // namespace game::vehicle

@@ -15,36 +15,15 @@
 namespace game::vehicle {
 
 void registerComponents() {
-  auto& r = engine::core::registry();
   engine::services::registerPathFollower();
   registerVehicle();
   registerDrivingControls();
   registerReferencePath();
   registerRouteWatch();
-  r.add<ChaseCamera>("ChaseCamera")
-      .field("target", &ChaseCamera::target)
-      .field("distance", &ChaseCamera::distance)
-      .field("height", &ChaseCamera::height)
-      .field("lookHeight", &ChaseCamera::lookHeight)
-      .field("followSharpness", &ChaseCamera::followSharpness)
-      .field("turnSharpness", &ChaseCamera::turnSharpness)
-      .field("clearance", &ChaseCamera::clearance)
-      .field("easeOut", &ChaseCamera::easeOut)
-      .field("views", &ChaseCamera::views)
-      .op("nextView", &ChaseCamera::nextView)
-      .op("snap", &ChaseCamera::snap);
-  r.add<TrafficCar>("TrafficCar")
-      .field("cruiseSpeed", &TrafficCar::cruiseSpeed)
-      .field("acceleration", &TrafficCar::acceleration)
-      .field("deceleration", &TrafficCar::deceleration)
-      .field("lookAhead", &TrafficCar::lookAhead)
-      .field("stopGap", &TrafficCar::stopGap)
-      .field("frontOffset", &TrafficCar::frontOffset)
-      .field("probeHeight", &TrafficCar::probeHeight)
-      .field("probeRadius", &TrafficCar::probeRadius)
-      .field("seeStatic", &TrafficCar::seeStatic);
-  r.add<CourseGate>("CourseGate").field("counts", &CourseGate::counts);
-  r.add<Speedometer>("Speedometer").field("readout", &Speedometer::readout).field("target", &Speedometer::target);
+  registerChaseCamera();
+  registerTrafficCar();
+  registerCourseGate();
+  registerSpeedometer();
 }
 
 }  // namespace game::vehicle

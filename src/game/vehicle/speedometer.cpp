@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/text.hpp"
 #include "game/vehicle/vehicle.hpp"
@@ -23,6 +24,13 @@ void Speedometer::update() {
   if (key == shown_) return;
   shown_ = key;
   readout->text = format(v->speed(), reverse);
+}
+
+void registerSpeedometer() {
+  engine::core::registry()
+      .add<Speedometer>("Speedometer")
+      .field("readout", &Speedometer::readout)
+      .field("target", &Speedometer::target);
 }
 
 }  // namespace game::vehicle

@@ -27,4 +27,7 @@ class Speedometer : public engine::core::Component {
   int shown_ = -1;
 };
 
+// Registers "Speedometer" and its fields with the component registry.
+void registerSpeedometer();
+
 }  // namespace game::vehicle

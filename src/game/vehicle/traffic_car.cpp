@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/services/path_follower.hpp"
@@ -50,6 +51,20 @@ std::string TrafficCar::validate() const {
   if (!(lookAhead > stopGap) || !(stopGap >= 0)) return "lookAhead must be longer than stopGap";
   if (!(probeRadius > 0)) return "probeRadius must be above 0";
   return {};
+}
+
+void registerTrafficCar() {
+  engine::core::registry()
+      .add<TrafficCar>("TrafficCar")
+      .field("cruiseSpeed", &TrafficCar::cruiseSpeed)
+      .field("acceleration", &TrafficCar::acceleration)
+      .field("deceleration", &TrafficCar::deceleration)
+      .field("lookAhead", &TrafficCar::lookAhead)
+      .field("stopGap", &TrafficCar::stopGap)
+      .field("frontOffset", &TrafficCar::frontOffset)
+      .field("probeHeight", &TrafficCar::probeHeight)
+      .field("probeRadius", &TrafficCar::probeRadius)
+      .field("seeStatic", &TrafficCar::seeStatic);
 }
 
 }  // namespace game::vehicle

@@ -39,4 +39,7 @@ class TrafficCar : public engine::core::Component {
   float gap_ = 0;
 };
 
+// Registers "TrafficCar" and its fields with the component registry.
+void registerTrafficCar();
+
 }  // namespace game::vehicle

@@ -140,7 +140,7 @@ namespace {
 
 // A field of the driving model, kept in the component's tuning.
 template <class M>
-engine::core::FieldInfo specField(std::string name, M DrivingSpec::*member) {
+engine::core::FieldInfo specField(std::string name, M DrivingTuning::*member) {
   return engine::core::accessorField<M>(
       std::move(name), [member](engine::core::Component& c) -> M& { return static_cast<Vehicle&>(c).tuning.*member; });
 }
@@ -154,18 +154,18 @@ void registerVehicle() {
       .field("wheelObjects", &Vehicle::wheelObjects)
       .field("reverseLights", &Vehicle::reverseLights)
       .field("reverseBeeper", &Vehicle::reverseBeeper)
-      .field(specField("maxEngineForce", &DrivingSpec::maxEngineForce))
-      .field(specField("torqueCurve", &DrivingSpec::torqueCurve))
-      .field(specField("topSpeed", &DrivingSpec::topSpeed))
-      .field(specField("reverseTopSpeed", &DrivingSpec::reverseTopSpeed))
-      .field(specField("brakeForce", &DrivingSpec::brakeForce))
-      .field(specField("handbrakeForce", &DrivingSpec::handbrakeForce))
-      .field(specField("engineBraking", &DrivingSpec::engineBraking))
-      .field(specField("rollingResistance", &DrivingSpec::rollingResistance))
-      .field(specField("maxSteerAngle", &DrivingSpec::maxSteerAngle))
-      .field(specField("highSpeedSteerAngle", &DrivingSpec::highSpeedSteerAngle))
-      .field(specField("steerSpeed", &DrivingSpec::steerSpeed))
-      .field(specField("reverseEngageSpeed", &DrivingSpec::reverseEngageSpeed));
+      .field(specField("maxEngineForce", &DrivingTuning::maxEngineForce))
+      .field(specField("torqueCurve", &DrivingTuning::torqueCurve))
+      .field(specField("topSpeed", &DrivingTuning::topSpeed))
+      .field(specField("reverseTopSpeed", &DrivingTuning::reverseTopSpeed))
+      .field(specField("brakeForce", &DrivingTuning::brakeForce))
+      .field(specField("handbrakeForce", &DrivingTuning::handbrakeForce))
+      .field(specField("engineBraking", &DrivingTuning::engineBraking))
+      .field(specField("rollingResistance", &DrivingTuning::rollingResistance))
+      .field(specField("maxSteerAngle", &DrivingTuning::maxSteerAngle))
+      .field(specField("highSpeedSteerAngle", &DrivingTuning::highSpeedSteerAngle))
+      .field(specField("steerSpeed", &DrivingTuning::steerSpeed))
+      .field(specField("reverseEngageSpeed", &DrivingTuning::reverseEngageSpeed));
 }
 
 }  // namespace game::vehicle

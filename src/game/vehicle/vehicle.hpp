@@ -26,7 +26,7 @@ namespace game::vehicle {
 
 class Vehicle : public engine::core::Component {
  public:
-  DrivingSpec tuning;
+  DrivingTuning tuning;
   bool playerControlled = true;
   // Wheel objects in the body's wheel order; each takes its wheel's pose every frame.
   std::vector<engine::core::GameObject*> wheelObjects;

@@ -18,7 +18,7 @@ std::vector<Vec3> run() {
                             {static_cast<float>(i % 3) * 1.1f, 0.5f + static_cast<float>(i / 3), 12}, {1, 1, 1}, 20));
   GameObject& car = w.box("car", {0, 0.8f, 0}, {1.8f, 0.7f, 4.2f}, 1200);
   auto& v = car.addComponent<VehicleBody>();
-  std::vector<engine::physics::WheelSpec> wheels(4);
+  std::vector<engine::physics::WheelSetup> wheels(4);
   for (int i = 0; i < 4; ++i) {
     wheels[i].connection = {i % 2 ? -0.8f : 0.8f, -0.2f, i < 2 ? 1.3f : -1.3f};
     wheels[i].radius = 0.35f;

@@ -88,7 +88,7 @@ const Case kCases[] = {
     {"wheel of radius 0",
      [](GameObject& o) -> engine::core::Component& {
        auto& v = o.addComponent<VehicleBody>();
-       WheelSpec w;
+       WheelSetup w;
        w.radius = 0;
        v.setWheels({w});
        return v;
@@ -138,7 +138,7 @@ TEST(Validate, RefusedPartsStayOutOfTheWorldAndNothingTurnsNaN) {
 TEST(Validate, AVehicleNeedsABodyOnItsObject) {
   World w;
   GameObject& o = w.object("lonely", {0, 0, 0});
-  o.addComponent<VehicleBody>().setWheels({WheelSpec{}});
+  o.addComponent<VehicleBody>().setWheels({WheelSetup{}});
   w.start();
   EXPECT_TRUE(
       w.rt.log().contains("VehicleBody on 'lonely' stays out of the physics world: a vehicle needs a RigidBody on the "

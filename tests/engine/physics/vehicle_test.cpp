@@ -7,14 +7,14 @@
 using namespace physics_test;
 using engine::physics::RigidBody;
 using engine::physics::VehicleBody;
-using engine::physics::WheelSpec;
+using engine::physics::WheelSetup;
 
 namespace {
 
-std::vector<WheelSpec> carWheels() {
-  std::vector<WheelSpec> wheels;
+std::vector<WheelSetup> carWheels() {
+  std::vector<WheelSetup> wheels;
   for (int i = 0; i < 4; ++i) {
-    WheelSpec w;
+    WheelSetup w;
     bool front = i < 2;
     w.connection = {i % 2 == 0 ? 0.8f : -0.8f, -0.2f, front ? 1.3f : -1.3f};
     w.radius = 0.35f;

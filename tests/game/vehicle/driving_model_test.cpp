@@ -7,7 +7,7 @@ using namespace game::vehicle;
 constexpr float kMass = 12000;
 
 TEST(DrivingModel, TorqueCurvePullsHardestLowDownAndNothingAtTopSpeed) {
-  DrivingSpec s;
+  DrivingTuning s;
   EXPECT_NEAR(torqueFactor(s, 0, Gear::Drive), 0.9f, 1e-5f);
   EXPECT_NEAR(torqueFactor(s, s.topSpeed * 0.2f, Gear::Drive), 1.0f, 1e-5f);
   EXPECT_LT(torqueFactor(s, s.topSpeed * 0.95f, Gear::Drive), 0.25f);
@@ -19,7 +19,7 @@ TEST(DrivingModel, TorqueCurvePullsHardestLowDownAndNothingAtTopSpeed) {
 }
 
 TEST(DrivingModel, SteeringLockNarrowsWithSpeed) {
-  DrivingSpec s;
+  DrivingTuning s;
   EXPECT_NEAR(steerLimit(s, 0), s.maxSteerAngle, 1e-4f);
   EXPECT_NEAR(steerLimit(s, -s.topSpeed), s.highSpeedSteerAngle, 1e-4f);
   EXPECT_GT(steerLimit(s, 3), steerLimit(s, 10));
@@ -30,7 +30,7 @@ TEST(DrivingModel, SteeringLockNarrowsWithSpeed) {
 }
 
 TEST(DrivingModel, GearboxTable) {
-  DrivingSpec s;
+  DrivingTuning s;
   struct Case {
     const char* what;
     Gear gear;
@@ -71,21 +71,22 @@ TEST(DrivingModel, GearboxTable) {
 
 TEST(DrivingModel, ValidateNamesTheFaultyValue) {
   struct Case {
-    void (*spoil)(DrivingSpec&);
+    void (*spoil)(DrivingTuning&);
     const char* want;
   } cases[] = {
-      {[](DrivingSpec& s) { s.maxEngineForce = -1; }, "maxEngineForce must be above 0"},
-      {[](DrivingSpec& s) { s.topSpeed = 0; }, "topSpeed must be above 0"},
-      {[](DrivingSpec& s) { s.brakeForce = -5; }, "brake forces must not be negative"},
-      {[](DrivingSpec& s) { s.highSpeedSteerAngle = 50; }, "highSpeedSteerAngle must lie between 0 and maxSteerAngle"},
-      {[](DrivingSpec& s) {
+      {[](DrivingTuning& s) { s.maxEngineForce = -1; }, "maxEngineForce must be above 0"},
+      {[](DrivingTuning& s) { s.topSpeed = 0; }, "topSpeed must be above 0"},
+      {[](DrivingTuning& s) { s.brakeForce = -5; }, "brake forces must not be negative"},
+      {[](DrivingTuning& s) { s.highSpeedSteerAngle = 50; },
+       "highSpeedSteerAngle must lie between 0 and maxSteerAngle"},
+      {[](DrivingTuning& s) {
          s.torqueCurve = {0.5f, 1.5f};
        },
        "torqueCurve entries must lie between 0 and 1"},
   };
-  EXPECT_EQ(DrivingSpec{}.validate(), "");
+  EXPECT_EQ(DrivingTuning{}.validate(), "");
   for (const Case& c : cases) {
-    DrivingSpec s;
+    DrivingTuning s;
     c.spoil(s);
     EXPECT_EQ(s.validate(), c.want);
   }

@@ -16,7 +16,7 @@ namespace {
 // A bicycle model of a 12 t bus driven through the real driving model: enough to
 // show the tracker steering, holding speed and stopping, without a physics world.
 struct Bicycle {
-  DrivingSpec tuning;
+  DrivingTuning tuning;
   float mass = 12000, wheelbase = 6;
   float x = 0, z = 0, yaw = 0, speed = 0, wheel = 0;
   Gear gear = Gear::Drive;

@@ -72,10 +72,10 @@ class VehicleTest : public ::testing::Test {
     box.setSize({2.5f, 2.6f, 11});
     box.setCenter({0, 1.8f, 0});
     auto& vb = o.addComponent<engine::physics::VehicleBody>();
-    std::vector<engine::physics::WheelSpec> wheels;
+    std::vector<engine::physics::WheelSetup> wheels;
     for (float z : {3.2f, -3.2f})
       for (float x : {-1.1f, 1.1f}) {
-        engine::physics::WheelSpec w;
+        engine::physics::WheelSetup w;
         w.connection = {x, 0.9f, z};
         w.radius = 0.5f;
         w.suspensionRestLength = 0.4f;
