@@ -178,7 +178,7 @@ class RouteBuilder(LevelBuilder):
         zone = root.add(Obj("DoorZone", pos=at(r.point(s, LANE + 1.0), 1.5), yaw=yaw))
         zone.comp("BoxCollider", isTrigger=True, size=v3(6.0, 3.0, 26.0))
         zone.comp("StationDoor", door=Ref(door))
-        sign = root.add(Obj("StationSign", pos=at(r.point(s, PAVEMENT_EDGE - 0.5), 7.5)))
+        sign = root.add(Obj("StationSign", pos=at(r.point(s, PAVEMENT_EDGE - 0.5), 7.5), scale=(0.5, 0.5, 0.5)))
         sign.comp("MeshRenderer", mesh="map_marker", material="route_endpoint")
         sign.comp("camer")
         self.station_volume = v
@@ -379,7 +379,7 @@ class SceneBuilder:
             cams.append(cam)
         self.bus_cameras.append(cams)
         fireworks = []
-        for k, (x, y, z) in enumerate(((-7, 9, 12), (7, 11, 14), (0, 13, 18))):
+        for k, (x, y, z) in enumerate(((-6, 6, 14), (6, 7, 16), (0, 8, 20))):
             f = o.add(Obj(f"FireWorks{k + 1}", pos=(x, y, z), active=False))
             f.comp("MeshRenderer", mesh=f"firework_burst_{k}", material="art_glow", castShadows=False)
             f.comp("Animation", clip="pulse", duration=0.6, loop=True, **{"from": 0.6, "to": 2.4})
@@ -466,7 +466,7 @@ class SceneBuilder:
         self.rival_zones(root, lb, rd)
         map_cam = root.add(Obj("MapCamera", pos=(r.length / 4, 200, r.length / 3), rot=(90, 0, 0)))
         map_cam.comp("Camera", orthographic=True, orthographicSize=r.length / 2.2, nearClip=1.0, farClip=400.0,
-                     depth=1.0, clear="depth", viewportPosition=[0.015, 0.50], viewportSize=[0.2, 0.355])
+                     depth=1.0, clear="depth", viewportPosition=[0.014, 0.455], viewportSize=[0.207, 0.369])
         return root
 
     def rival_zones(self, root, lb, rd):

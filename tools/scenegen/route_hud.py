@@ -101,7 +101,7 @@ class RouteHud:
             image(n, sprite="ui_circle", color=[0.1, 0.12, 0.16, 0.8], sliced=False, hit=False)
             text(n, "Figure", figure, box=(220, 220), font_size=120, color=YELLOW)
             self.countdown.append(n)
-        self.map = element(c, "Map", "top-left", (150, -205), (266, 266), active=False)
+        self.map = element(c, "Map", "top-left", (150, -260), (266, 266), active=False)
         image(self.map, sprite="ui_panel", color=[1, 1, 1, 0.2], hit=False)
         label = element(self.map, "Rival", "bottom", (0, -30), (266, 40))
         image(label, sprite="ui_panel", color=DARK, hit=False)
