@@ -37,20 +37,20 @@ class BadMenuDescriptions(unittest.TestCase):
             return d
 
         cases = [
-            ("gen_vehicle_shop.py", changed("vehicle_shop.json", lambda d: d["prices"].pop()),
+            ("scenes/vehicle_selection.py", changed("vehicle_shop.json", lambda d: d["prices"].pop()),
              "the price list needs 5 prices"),
-            ("gen_vehicle_shop.py", changed("vehicle_shop.json", lambda d: d.__setitem__("prices", [0, 9, 5, 7, 8])),
+            ("scenes/vehicle_selection.py", changed("vehicle_shop.json", lambda d: d.__setitem__("prices", [0, 9, 5, 7, 8])),
              "prices start at 0 for the first bus and never fall"),
-            ("gen_vehicle_shop.py", changed("vehicle_shop.json", lambda d: d.__setitem__("prices", [-1, 0, 1, 2, 3])),
+            ("scenes/vehicle_selection.py", changed("vehicle_shop.json", lambda d: d.__setitem__("prices", [-1, 0, 1, 2, 3])),
              "prices start at 0"),
-            ("gen_hub.py", changed("hub.json", lambda d: d["slides"].pop()), "the slideshow needs four pictures"),
-            ("gen_hub.py", changed("hub.json", lambda d: d.pop("whatsNew")), "'whatsNew'"),
-            ("gen_mode_selection.py", changed("mode_selection.json", lambda d: d["modes"].pop()),
+            ("scenes/main_manu.py", changed("hub.json", lambda d: d["slides"].pop()), "the slideshow needs four pictures"),
+            ("scenes/main_manu.py", changed("hub.json", lambda d: d.pop("whatsNew")), "'whatsNew'"),
+            ("scenes/mode_selection.py", changed("mode_selection.json", lambda d: d["modes"].pop()),
              "the modes must be the choices selParking, selCargo"),
-            ("gen_level_selection.py", changed("level_selection.json", lambda d: d["otherGames"].reverse()),
+            ("scenes/level_selection.py", changed("level_selection.json", lambda d: d["otherGames"].reverse()),
              "the other-game buttons call miniGame, CarGame, StuntGame, ArmiGame in that order"),
-            ("gen_level_sel_parking.py", changed("level_sel_parking.json", lambda d: d.pop("levels")), "'levels'"),
-            ("gen_splash.py", changed("splash.json", lambda d: d["consent"].pop("text")), "'text'"),
+            ("scenes/level_sel_parking.py", changed("level_sel_parking.json", lambda d: d.pop("levels")), "'levels'"),
+            ("scenes/splash.py", changed("splash.json", lambda d: d["consent"].pop("text")), "'text'"),
         ]
         for generator, desc, message in cases:
             with self.subTest(generator=generator, message=message):
@@ -65,7 +65,7 @@ class BadMenuDescriptions(unittest.TestCase):
             src = os.path.join(tmp, "menu.json")
             with open(src, "w", encoding="utf-8") as f:
                 f.write("{\"title\": ")
-            run = subprocess.run([sys.executable, os.path.join(HERE, "gen_splash.py"), src,
+            run = subprocess.run([sys.executable, os.path.join(HERE, "scenes/splash.py"), src,
                                   os.path.join(tmp, "out.json")], capture_output=True, text=True)
             self.assertEqual(run.returncode, 2)
             self.assertIn("menu.json", run.stderr)

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "game/platform/input_map.hpp"
 #include "game/platform/platform.hpp"
 
 namespace game::menus {
@@ -11,9 +12,8 @@ namespace game::menus {
 namespace p = game::platform;
 
 void LevelList::update() {
-  auto& input = engine::core::Runtime::current().service<engine::input::Input>();
-  if (input.keyHeld(engine::input::Key::Escape) || input.gamepadHeld(engine::input::GamepadButton::Back))
-    p::loadScene(p::activeBuildIndex() - 1);
+  const auto& input = engine::core::Runtime::current().service<engine::input::Input>();
+  if (p::inputMap().held(input, p::action::kBack)) p::loadScene(p::activeBuildIndex() - 1);
 }
 
 void LevelList::Backbtn() {

@@ -2,18 +2,24 @@
 """Builds the mode choice "ModeSelection" from content/menus/mode_selection.json: a card
 per mode, the way back to the vehicle screen, and the loading overlay.
 
-Usage: gen_mode_selection.py DESCRIPTION.json OUT.json
+Usage: scenes/mode_selection.py DESCRIPTION.json OUT.json
 """
 
+import os
 import sys
 
-from menu_ui import (CARD, GREEN, GREY, WHITE, YELLOW, Call, MenuError, Obj, Ref, Screen, action_button, element,
-                     image, main, text)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from kit import build  # noqa: E402
+from menus.ui import (  # noqa: E402
+    CARD, GREEN, GREY, WHITE, YELLOW, action_button, Call, element, image,
+    MenuError, Obj, read, Ref, Screen, text
+)
 
 OPS = ("selParking", "selCargo")
 
 
-def build(desc):
+def screen(desc):
     s = Screen(title=desc["title"])
     mode = s.root(Obj("Modes"))
     c = s.canvas
@@ -35,8 +41,12 @@ def build(desc):
                   color=GREY, action="Back")
     overlay = s.loading_overlay()
     mode.comp("modeSelection", Loading=Ref(overlay))
-    return s.emit()
+    return s.finish()
+
+
+def build_roots(description, registry):
+    return screen(read(description))
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "gen_mode_selection.py"))
+    sys.exit(build.main(build_roots, sys.argv, "DESCRIPTION.json OUT.json"))

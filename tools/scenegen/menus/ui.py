@@ -7,13 +7,10 @@ player must reach sits in a 330 x 60 corner box.
 """
 
 import json
-import os
 
-from hud import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text  # noqa: F401
-import menu_kit
-from scene_ir import Call, Obj, Ref, emit, generator_main
+from kit.scene import Call, Obj, Ref, SceneError
+from kit.ui import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, canvas, element, image, layer, text
 
-CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
 BACKGROUND = [0.09, 0.13, 0.22, 1.0]
 CARD = [0.14, 0.19, 0.3, 1.0]
 SHADE = [0.0, 0.0, 0.0, 0.6]
@@ -22,11 +19,15 @@ GREY = [0.45, 0.48, 0.55, 1.0]
 
 __all__ = ["BLUE", "DARK", "GREEN", "INK", "RED", "WHITE", "YELLOW", "ORANGE", "GREY", "CARD", "Call", "Obj",
            "Ref", "Screen", "button", "element", "image", "text", "action_button", "panel", "slider",
-           "services", "main", "MenuError"]
+           "read", "MenuError"]
 
 
-def services():
-    with open(os.path.join(CONTENT, "settings", "services.json"), encoding="utf-8") as f:
+class MenuError(SceneError):
+    """A description this screen cannot be built from; the message names the fault."""
+
+
+def read(description):
+    with open(description, encoding="utf-8") as f:
         return json.load(f)
 
 
@@ -41,7 +42,7 @@ class Screen:
             cam.comp("AudioListener")
             self.camera = cam
         self.root(Obj("FocusWatch")).comp("AppPaused")
-        c = menu_kit.canvas()
+        c = canvas("Canvas")
         self.canvas = c
         self.sounds = Obj("Sounds")
         if title:
@@ -64,17 +65,18 @@ class Screen:
         self.sounds.comp("AudioSystemSet", **fields)
 
     def loading_overlay(self, name="Loading"):
-        o = element(self.canvas, name, "centre", (0, 0), (0, 0), stretch=True, active=False)
+        o = layer(self.canvas, name, active=False)
         image(o, sprite="ui_panel", color=[0.05, 0.07, 0.12, 0.94])
         text(o, "Label", "Loading...", font_size=44)
         return o
 
-    def emit(self):
+    def finish(self):
+        """The scene's root objects, the canvas last so it draws over the world."""
         roots = list(self.roots)
         if self.sounds.components or self.sounds.children:
             roots.append(self.sounds)
         roots.append(self.canvas)
-        return emit(roots)
+        return roots
 
 
 def action_button(parent, name, anchor, pos, size, calls, label, color=BLUE, action=None, icon=None, active=True,
@@ -84,10 +86,10 @@ def action_button(parent, name, anchor, pos, size, calls, label, color=BLUE, act
                   active=active, action=action, label_size=label_size)
 
 
-def panel(canvas, name, title, size, active=False):
+def panel(parent, name, title, size, active=False):
     """A modal panel: a shade over the whole screen that takes every press, and a card
     in the middle with its title. Returns (the shade, the card)."""
-    shade = element(canvas, name, "centre", (0, 0), (0, 0), stretch=True, active=active)
+    shade = layer(parent, name, active=active)
     image(shade, sprite="ui_panel", color=SHADE)
     card = element(shade, "Card", "centre", (0, 0), size)
     image(card, sprite="ui_panel", color=CARD)
@@ -108,12 +110,3 @@ def slider(parent, name, anchor, pos, width, value, on_change):
     s.comp("Slider", minValue=0.0, maxValue=1.0, value=float(value), fillRect=Ref(fill), handleRect=Ref(handle),
            onValueChanged=on_change)
     return s
-
-
-class MenuError(ValueError):
-    """A description this screen cannot be built from; the message names the fault."""
-
-
-def main(build, argv, tool):
-    """A generator's command line: TOOL DESCRIPTION.json OUT.json."""
-    return generator_main(argv, tool, build, MenuError)

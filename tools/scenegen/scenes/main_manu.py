@@ -4,13 +4,19 @@ play, the settings (sound switch, volume sliders, the player's name, the control
 layout and the route mode), the daily reward in the gifts panel, more games, rating,
 privacy, exit, and the what's-new panel.
 
-Usage: gen_hub.py DESCRIPTION.json OUT.json
+Usage: scenes/main_manu.py DESCRIPTION.json OUT.json
 """
 
+import os
 import sys
 
-from menu_ui import (BLUE, CARD, GREEN, GREY, ORANGE, RED, WHITE, YELLOW, Call, MenuError, Obj, Ref, Screen, action_button,
-                     element, image, main, panel, slider, text)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from kit import build  # noqa: E402
+from menus.ui import (  # noqa: E402
+    BLUE, CARD, GREEN, GREY, ORANGE, RED, WHITE, YELLOW, action_button, Call,
+    element, image, MenuError, Obj, panel, read, Ref, Screen, slider, text
+)
 
 HUB_GAMES = ("miniGame", "busGame", "carGame", "truckGame")
 
@@ -121,7 +127,7 @@ def whats_new(s, hub, desc):
     return shade
 
 
-def build(desc):
+def screen(desc):
     s = Screen(title=desc["title"])
     hub = s.root(Obj("Hub"))
     music = s.sound("Music", "music_loop", 0.6, loop=True, play=True)
@@ -150,8 +156,12 @@ def build(desc):
     hub.comp("main", exitDia=Ref(exit_dia), settingDia=Ref(settings), MorePanlDia=Ref(more), GiftPanlDia=Ref(gifts),
              whatsnew=Ref(news), CloseWhatsNew=Ref(news), musicon=Ref(musicon), musicoff=Ref(musicoff),
              imag=Ref(pictures[0]), imag1=Ref(pictures[1]), imag2=Ref(pictures[2]), imag3=Ref(pictures[3]))
-    return s.emit()
+    return s.finish()
+
+
+def build_roots(description, registry):
+    return screen(read(description))
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "gen_hub.py"))
+    sys.exit(build.main(build_roots, sys.argv, "DESCRIPTION.json OUT.json"))

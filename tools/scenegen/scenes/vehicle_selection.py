@@ -4,14 +4,20 @@ five fleet buses on a turning platform, the light that follows the bus on show, 
 the purchase browser with its arrows, price, coin balance, buy and select buttons and
 its two panels.
 
-Usage: gen_vehicle_shop.py DESCRIPTION.json OUT.json
+Usage: scenes/vehicle_selection.py DESCRIPTION.json OUT.json
 """
 
+import os
 import sys
 
-from menu_ui import (BLUE, GREEN, GREY, WHITE, YELLOW, Call, MenuError, Obj, Ref, Screen, action_button, button, element,
-                     image, main, panel, text)
-from vehicles import FLEET
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from kit import build  # noqa: E402
+from menus.ui import (  # noqa: E402
+    BLUE, GREEN, GREY, WHITE, YELLOW, action_button, button, Call, element,
+    image, MenuError, Obj, panel, read, Ref, Screen, text
+)
+from kit.fleet import FLEET  # noqa: E402
 
 SHOWROOM = [0.2, 0.26, 0.38, 1.0]
 
@@ -30,7 +36,7 @@ def display_model(parent, index, bus):
     return o
 
 
-def build(desc):
+def screen(desc):
     prices = [int(p) for p in desc["prices"]]
     if len(prices) != len(FLEET):
         raise MenuError(f"the price list needs {len(FLEET)} prices, one per bus")
@@ -58,16 +64,16 @@ def build(desc):
     icon = element(coins, "Icon", "left", (32, 0), (44, 44))
     image(icon, sprite="icon_coin", sliced=False, hit=False)
     total = text(coins, "Amount", "0", pos=(20, 0), box=(180, 50), font_size=30, color=YELLOW)
-    button(c, "Left", "left", (90, 0), (120, 120), "ui_circle", [1, 1, 1, 0.9], on_click=[Call(shop, "VehicleSelectionN.Left")],
-           icon="icon_arrow_left")
+    button(c, "Left", "left", (90, 0), (120, 120), "ui_circle", [1, 1, 1, 0.9],
+           on_click=[Call(shop, "VehicleSelectionN.Left")], icon="icon_arrow_left", action="Previous")
     button(c, "Right", "right", (-90, 0), (120, 120), "ui_circle", [1, 1, 1, 0.9],
-           on_click=[Call(shop, "VehicleSelectionN.Right")], icon="icon_arrow_right")
+           on_click=[Call(shop, "VehicleSelectionN.Right")], icon="icon_arrow_right", action="Next")
     tag = element(c, "PriceTag", "bottom", (0, 150), (300, 56))
     image(tag, sprite="ui_button", color=[0.1, 0.12, 0.16, 0.85], hit=False)
     text(tag, "Label", "Price", anchor="left", pos=(60, 0), box=(110, 50), font_size=26)
     price = text(tag, "Amount", "0", anchor="right", pos=(-80, 0), box=(140, 50), font_size=30, color=YELLOW)
     buy = action_button(c, "Buy", "bottom", (0, 70), (300, 84), [Call(shop, "VehicleSelectionN.Buy")], "Buy",
-                        color=BLUE, label_size=32)
+                        color=BLUE, action="Buy", label_size=32)
     select = action_button(c, "Select", "bottom", (0, 70), (300, 84), [Call(shop, "VehicleSelectionN.SelectVehicle")],
                            "Select", color=GREEN, action="Go", label_size=32)
     action_button(c, "Back", "bottom-left", (130, 110), (200, 76), [Call(shop, "VehicleSelectionN.Back")], "Back",
@@ -87,8 +93,12 @@ def build(desc):
     shop.comp("VehicleSelectionN", Panel=[Ref(short), Ref(done)], Vehicle=[Ref(m) for m in models],
               VehiclePrice=prices, buyButton=Ref(buy), selectButton=Ref(select), totalCoins=Ref(total),
               price=Ref(price), sound=Ref(click))
-    return s.emit()
+    return s.finish()
+
+
+def build_roots(description, registry):
+    return screen(read(description))
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "gen_vehicle_shop.py"))
+    sys.exit(build.main(build_roots, sys.argv, "DESCRIPTION.json OUT.json"))

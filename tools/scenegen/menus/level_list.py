@@ -2,11 +2,11 @@
 the other-game buttons, the back button, the click and the loading overlay. The level
 buttons pass 1, 2, 3 ... in order; only the first starts playable."""
 
-from hud import KEY_HINTS, key_hint
-from menu_ui import GREEN, GREY, ORANGE, Call, MenuError, Obj, Ref, Screen, action_button, element, image
+from kit.ui import KEY_HINTS, key_hint
+from menus.ui import GREEN, GREY, ORANGE, Call, MenuError, Obj, Ref, Screen, action_button, element, image
 
 
-def build(desc, component, ops):
+def screen(desc, component, ops):
     s = Screen(title=desc["title"])
     owner = s.root(Obj("LevelList"))
     click = s.sound("Click", "click", 0.8)
@@ -46,4 +46,4 @@ def build(desc, component, ops):
     overlay = s.loading_overlay()
     owner.comp(component, Level=[Ref(b) for b in buttons], LockImages=[Ref(lk) for lk in locks],
                Loading=Ref(overlay), audioClick=Ref(click), navBtnCount=count)
-    return s.emit()
+    return s.finish()

@@ -3,21 +3,26 @@
 loading bar that fills over the splash's wait, the consent panel with its policy link,
 and the advertising start-up, which runs only once consent is given.
 
-Usage: gen_splash.py DESCRIPTION.json OUT.json
+Usage: scenes/splash.py DESCRIPTION.json OUT.json
 """
 
+import os
 import sys
 
-from menu_ui import (DARK, GREEN, GREY, WHITE, Call, Obj, Ref, Screen, action_button, element, image, main, panel,
-                     services, text)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from kit import build, settings  # noqa: E402
+from menus.ui import (  # noqa: E402
+    DARK, GREEN, GREY, WHITE, action_button, Call, element, image, Obj, panel, read, Ref, Screen, text
+)
 
 AD_FIELDS = ("PeltoAppID", "TopBannerLeftID", "TopBannerRightID", "BottomBannerLeftID", "BottomBannerRightID",
              "PeltoIntersID", "PeltoRewardedID", "StrataID")
 
 
-def build(desc):
+def screen(desc):
     s = Screen()
-    ids = services()["ads"]
+    ids = settings.services()["ads"]
     ads = s.root(Obj("Advertising")).comp("InitializeVendrix", **{k: ids[k] for k in AD_FIELDS})
     splash = s.root(Obj("Splash"))
     c = s.canvas
@@ -41,8 +46,12 @@ def build(desc):
                   [Call(ads, "InitializeVendrix.Consented"), Call(splash, "sploading.acceptpermission")], "Accept",
                   color=GREEN, action="Go")
     splash.comp("sploading", permissionpannel=Ref(shade), fillbar=Ref(fill))
-    return s.emit()
+    return s.finish()
+
+
+def build_roots(description, registry):
+    return screen(read(description))
 
 
 if __name__ == "__main__":
-    sys.exit(main(build, sys.argv, "gen_splash.py"))
+    sys.exit(build.main(build_roots, sys.argv, "DESCRIPTION.json OUT.json"))
