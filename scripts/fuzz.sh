@@ -34,6 +34,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
   case "$name" in
     scene) dict=fuzz/scene.dict ;;
     settings_open) dict=fuzz/settings.dict ;;
+    scenario) dict=fuzz/scenario.dict ;;
   esac
   mkdir -p "build/fuzz/found/$name"
   log="build/fuzz/$name.log"

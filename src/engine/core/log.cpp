@@ -9,6 +9,10 @@ namespace engine::core {
 
 void Log::write(LogLevel level, std::string_view line) {
   lines_.emplace_back(line);
+  if (level == LogLevel::Error) {
+    ++errors_;
+    lastError_ = line;
+  }
   if (!echo_) return;
   switch (level) {
     case LogLevel::Info:

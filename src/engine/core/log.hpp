@@ -25,10 +25,15 @@ class Log {
 
   // Console output is on in the game and off in tests that only read the capture.
   void setEcho(bool on) { echo_ = on; }
+  // Error lines written so far (a clear keeps the count), and the last of them.
+  int errorCount() const { return errors_; }
+  const std::string& lastError() const { return lastError_; }
   void setEchoInfo(bool on) { echoInfo_ = on; }
 
  private:
   std::vector<std::string> lines_;
+  int errors_ = 0;
+  std::string lastError_;
   bool echo_ = true;
   bool echoInfo_ = true;
 };

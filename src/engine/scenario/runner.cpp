@@ -19,11 +19,13 @@ constexpr double kDefaultFrameTime = 1.0 / 60.0;
 
 class FileContext final : public Context {
  public:
-  FileContext(core::Runtime& rt, std::string file, Presenter* presenter)
-      : rt_(rt), file_(std::move(file)), presenter_(presenter) {}
+  FileContext(core::Runtime& rt, std::string file, Presenter* presenter, long maxFrames)
+      : rt_(rt), file_(std::move(file)), presenter_(presenter), maxFrames_(maxFrames) {}
 
   core::Runtime& runtime() override { return rt_; }
   void frame() override {
+    if (maxFrames_ > 0 && ++played_ > maxFrames_)
+      throw ScenarioError("the file plays more than " + std::to_string(maxFrames_) + " frames, the limit of this run");
     if (presenter_)
       presenter_->frame(rt_, frameTime_);
     else
@@ -41,6 +43,8 @@ class FileContext final : public Context {
   core::Runtime& rt_;
   std::string file_;
   Presenter* presenter_;
+  long maxFrames_;
+  long played_ = 0;
   double frameTime_ = kDefaultFrameTime;
   int line_ = 0;
 };
@@ -86,7 +90,7 @@ class FilePlayer {
     core::Runtime rt;
     Showing showing(options_.presenter, rt);
     freshRun(rt);
-    FileContext ctx(rt, name_, options_.presenter);
+    FileContext ctx(rt, name_, options_.presenter, options_.maxFrames);
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;

@@ -42,6 +42,9 @@ struct RunOptions {
   std::function<void(core::Runtime&)> setUp;
   // Shows every frame played; null plays headless.
   Presenter* presenter = nullptr;
+  // A file that would play more frames than this stops (exit 2); 0 sets no limit. The
+  // fuzzer bounds each input's run this way.
+  long maxFrames = 0;
 };
 
 struct RunResult {

@@ -114,6 +114,22 @@ void tapBound(Context& ctx, const Args& a) {
   throw NotFound("no visible, interactable button calls " + target + (arg ? " with " + *arg : ""));
 }
 
+// tap-any-button: a tap on one of the buttons on show, picked by the game's random
+// numbers (so a seeded run taps the same ones); with none on show, a tap anywhere.
+void tapAnyButton(Context& ctx, const Args& a) {
+  a.expectCount(0, 0);
+  std::vector<ui::Button*> shown = ui::buttonsOnShow(ctx.scene());
+  core::Random& random = ctx.runtime().random();
+  if (shown.empty()) {
+    core::Vec2 size = ui::screenSize();
+    tapAt(ctx, {static_cast<float>(random.range(0, static_cast<int>(size.x))),
+                static_cast<float>(random.range(0, static_cast<int>(size.y)))});
+    return;
+  }
+  ui::Button* b = shown[static_cast<std::size_t>(random.range(0, static_cast<int>(shown.size())))];
+  tapAt(ctx, *ui::screenCentre(b->gameObject()));
+}
+
 void pointer(Context& ctx, const Args& a) {
   (void)ctx;
   std::size_t kind = a.choice(0, {"down", "move", "up"});
@@ -244,6 +260,7 @@ void registerUiCommands(CommandTable& table) {
   table.add("drag", drag);
   table.add("drag-object", dragObject);
   table.add("tap-bound", tapBound);
+  table.add("tap-any-button", tapAnyButton);
   table.add("pointer", pointer);
   table.add("key", key);
   table.add("tilt", tilt);

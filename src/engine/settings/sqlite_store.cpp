@@ -227,7 +227,10 @@ void SqliteStore::retryUnsaved() {
 }
 
 int SqliteStore::putAll(const SlotTable& batch) {
-  for (const auto& [key, s] : batch) {
+  for (const auto& entry : batch) {
+    // Named references, not a structured binding: the lambdas below capture them.
+    const auto& key = entry.first;
+    const Slots& s = entry.second;
     int rc = SQLITE_DONE;
     if (s.intValue) rc = putSlot(key, kInt, [&](sqlite3_stmt* q) { sqlite3_bind_int(q, 3, *s.intValue); });
     if (rc == SQLITE_DONE && s.floatValue)

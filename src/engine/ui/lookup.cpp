@@ -59,6 +59,14 @@ bool argumentMatches(const core::OpArg& bound, std::string_view text) {
   return static_cast<float>(*n) == std::get<float>(bound);
 }
 
+std::vector<Button*> buttonsOnShow(const core::Scene& scene) {
+  std::vector<Button*> out;
+  for (core::Component* c : scene.components())
+    if (auto* b = dynamic_cast<Button*>(c))
+      if (b->interactable && b->isActiveAndEnabled() && onShow(b->gameObject())) out.push_back(b);
+  return out;
+}
+
 std::vector<Button*> buttonsBoundTo(const core::Scene& scene, std::string_view type, std::string_view operation,
                                     const std::optional<std::string>& arg) {
   std::vector<Button*> out;

@@ -28,6 +28,8 @@ bool onShow(const core::GameObject& object);
 bool argumentMatches(const core::OpArg& bound, std::string_view text);
 // Buttons whose onClick, onDown or onUp call TYPE.OPERATION (with ARG when given),
 // in scene-file order.
+// Every button a finger could press now: interactable, enabled and on show, in file order.
+std::vector<Button*> buttonsOnShow(const core::Scene& scene);
 std::vector<Button*> buttonsBoundTo(const core::Scene& scene, std::string_view type, std::string_view operation,
                                     const std::optional<std::string>& arg = std::nullopt);
 

@@ -1,5 +1,7 @@
 #include "game/all/register.hpp"
 
+#include "game/all/invariants.hpp"
+
 #include "game/art/register.hpp"
 #include "game/audio_ads/register.hpp"
 #include "game/controls/register.hpp"
@@ -27,6 +29,7 @@ void registerAll() {
   garage::registerComponents();
   controls::registerComponents();
   vehicle::registerScenarioCommands();
+  registerInvariants();
 }
 
 }  // namespace game
