@@ -46,9 +46,9 @@ const std::vector<ActionHelp>& actionHelp() {
       {action::kResume, "Resume", "Resume button"},
       {action::kGo, "Drive on after a stop, Next level", "Go / Next buttons"},
       {action::kBack, "Back (menus)", "back button"},
-      {action::kPrevious, "Previous bus (garage)", "left arrow"},
-      {action::kNext, "Next bus (garage)", "right arrow"},
-      {action::kBuy, "Buy the bus on view (garage)", "price button"},
+      {action::kPrevious, "Previous bus (garage, vehicle shop)", "left arrow"},
+      {action::kNext, "Next bus (garage, vehicle shop)", "right arrow"},
+      {action::kBuy, "Buy the bus on view (garage, vehicle shop)", "price or Buy button"},
       {action::kSearch, "Search a rival (route menu)", "Search button"},
       {action::kRace, "Race the rival (route menu)", "Race button"},
   };

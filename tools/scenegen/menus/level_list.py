@@ -26,7 +26,7 @@ def screen(desc, component, ops):
             if type_name == "Button":
                 fields["interactable"] = i == 0
         lock = element(b, "Lock", "centre", (0, 0), (116, 100), active=(i != 0))
-        image(lock, sprite="ui_button", color=[0.1, 0.12, 0.16, 0.94], hit=False)
+        image(lock, sprite="ui_button", color=[0.1, 0.12, 0.16, 1.0], hit=False)
         icon = element(lock, "Icon", "centre", (0, 0), (60, 60))
         image(icon, sprite="icon_lock", sliced=False, hit=False)
         buttons.append(b)
