@@ -162,11 +162,14 @@ TEST(SettingsCrash, AKillLosesAtMostTheFrameInProgress) {
       runWriter(file, last + 1, fds[1]);
     }
     ::close(fds[1]);
-    // Every other kill waits for the store to be open, so writes are killed however
-    // slowly a loaded machine starts the writer; the others land anywhere, start-up too.
+    // Every other kill waits for the writer's first ended frame, so frames are killed
+    // however slowly a loaded machine opens the store and syncs; the others land
+    // anywhere, start-up too.
     std::vector<int> reports;
-    if (int message; round % 2 == 1 && ::read(fds[0], &message, sizeof message) == sizeof message)
+    for (int message; round % 2 == 1 && ::read(fds[0], &message, sizeof message) == sizeof message;) {
       reports.push_back(message);
+      if (message >= 0) break;
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
