@@ -16,6 +16,9 @@ CARD = [0.14, 0.19, 0.3, 1.0]
 SHADE = [0.0, 0.0, 0.0, 0.6]
 ORANGE = [0.95, 0.55, 0.15, 1.0]
 GREY = [0.45, 0.48, 0.55, 1.0]
+ROAD = [0.13, 0.15, 0.2, 1.0]
+KERB = [0.3, 0.33, 0.4, 1.0]
+LANE = [0.55, 0.5, 0.3, 1.0]
 
 __all__ = ["BLUE", "DARK", "GREEN", "INK", "RED", "WHITE", "YELLOW", "ORANGE", "GREY", "CARD", "Call", "Obj",
            "Ref", "Screen", "button", "element", "image", "text", "action_button", "panel", "slider",
@@ -45,8 +48,24 @@ class Screen:
         c = canvas("Canvas")
         self.canvas = c
         self.sounds = Obj("Sounds")
+        if camera:
+            self.backdrop(c)
         if title:
             text(c, "Title", title, anchor="top", pos=(0, -52), box=(600, 70), font_size=46, color=YELLOW)
+
+    @staticmethod
+    def backdrop(c):
+        """A street along the bottom of the screen, behind everything: the kerb, the road
+        and its lane marks."""
+        street = c.add(Obj("Street"))
+        street.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 0.34], pivot=[0.5, 0.5], sizeDelta=[0, 0],
+                    anchoredPosition=[0, 0])
+        image(street, sprite="ui_bar", color=ROAD, sliced=True, hit=False)
+        kerb = element(street, "Kerb", "top", (0, 0), (2000, 14))
+        image(kerb, sprite="ui_bar", color=KERB, hit=False)
+        for i in range(9):
+            mark = element(street, f"LaneMark{i}", "left", (70 + i * 160, -20), (90, 10))
+            image(mark, sprite="ui_bar", color=LANE, hit=False)
 
     def root(self, o):
         self.roots.append(o)
