@@ -23,7 +23,11 @@ fi
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKERB_FUZZ=ON -DKERB_WERROR=OFF -DKERB_TESTS=OFF -DKERB_BENCH=OFF >/dev/null
-cmake --build build/fuzz --target fuzz_all -j "$(nproc)" | tail -n 2
+if ! cmake --build build/fuzz --target fuzz_all -j "$(nproc)" >build/fuzz/build.log 2>&1; then
+  grep -E -A5 'error' build/fuzz/build.log | head -n 40
+  echo "fuzz: the targets do not build with clang (build/fuzz/build.log)"
+  exit 1
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
