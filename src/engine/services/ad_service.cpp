@@ -24,6 +24,13 @@ std::optional<Corner> cornerFromName(std::string_view name) {
 
 bool AdService::Request::loaded() const { return pending && readyAt && unscaledNow() >= *readyAt; }
 
+AdIdentifiers adIdentifiers(const ServiceSettings& s) {
+  return {s.identifier("PeltoAppID"),          s.identifier("TopBannerLeftID"),
+          s.identifier("TopBannerRightID"),    s.identifier("BottomBannerLeftID"),
+          s.identifier("BottomBannerRightID"), s.identifier("PeltoIntersID"),
+          s.identifier("PeltoRewardedID"),     s.identifier("StrataID")};
+}
+
 void AdService::setIdentifiers(const AdIdentifiers& ids) {
   ids_ = ids;
   idsGiven_ = true;
@@ -58,7 +65,7 @@ void AdService::createBanner(Corner c, const std::string& unitId) {
 void AdService::initialize() {
   calls_.push_back("initialise");
   if (initialized_) return;
-  if (!idsGiven_) setIdentifiers(core::Runtime::current().service<AppServices>().settings().ads);
+  if (!idsGiven_) setIdentifiers(adIdentifiers(core::Runtime::current().service<AppServices>().settings()));
   initialized_ = true;
   createBanner(Corner::TL, ids_.TopBannerLeftID);
   createBanner(Corner::TR, ids_.TopBannerRightID);

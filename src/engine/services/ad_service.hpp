@@ -25,6 +25,22 @@ inline constexpr std::array<Corner, 4> kCorners{Corner::TL, Corner::TR, Corner::
 std::string_view cornerName(Corner c);
 std::optional<Corner> cornerFromName(std::string_view name);
 
+// The eight advertising identifiers, named as the settings file and the start-up
+// component name them.
+struct AdIdentifiers {
+  std::string PeltoAppID;
+  std::string TopBannerLeftID;
+  std::string TopBannerRightID;
+  std::string BottomBannerLeftID;
+  std::string BottomBannerRightID;
+  std::string PeltoIntersID;
+  std::string PeltoRewardedID;
+  std::string StrataID;
+};
+
+// The advertising identifiers among the settings' named identifiers; a missing one is empty.
+AdIdentifiers adIdentifiers(const ServiceSettings& settings);
+
 struct Banner {
   std::string unitId;
   bool created = false;

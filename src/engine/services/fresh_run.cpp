@@ -14,7 +14,7 @@ void prepareScenarioRun(core::Runtime& rt) {
 
   auto& ads = rt.service<AdService>();
   ads.setInterstitialLoadTime(0.0);
-  ads.setIdentifiers(rt.service<AppServices>().settings().ads);
+  ads.setIdentifiers(adIdentifiers(rt.service<AppServices>().settings()));
   ads.initialize();
   for (Corner c : kCorners) ads.hideBanner(c);
 }

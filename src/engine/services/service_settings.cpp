@@ -43,17 +43,22 @@ class ObjectReader {
   std::string address(const std::string& key, const std::string& storePrefix) const {
     return checkedAddress(text(key), at(key), storePrefix);
   }
-  std::vector<std::string> addresses(const std::string& key, size_t count, const std::string& storePrefix) const {
+  // A list of addresses, or one address as a list of one.
+  std::vector<std::string> addresses(const std::string& key, const std::string& storePrefix) const {
     const json& v = member(key);
-    if (!v.is_array()) fail(at(key), "expected a list of addresses");
-    if (v.size() != count)
-      fail(at(key), "expected " + std::to_string(count) + " addresses, found " + std::to_string(v.size()));
+    if (v.is_string()) return {address(key, storePrefix)};
+    if (!v.is_array() || v.empty()) fail(at(key), "expected an address or a list of addresses");
     std::vector<std::string> out;
     for (size_t i = 0; i < v.size(); ++i) {
       std::string where = at(key) + "/" + std::to_string(i);
       if (!v[i].is_string()) fail(where, "expected a text");
       out.push_back(checkedAddress(v[i].get<std::string>(), where, storePrefix));
     }
+    return out;
+  }
+  std::vector<std::string> keys() const {
+    std::vector<std::string> out;
+    for (const auto& [key, v] : value_.items()) out.push_back(key);
     return out;
   }
   // A number of seconds of zero or more, or the text "never".
@@ -84,20 +89,23 @@ class ObjectReader {
   const std::string& file_;
 };
 
-AdIdentifiers readAds(const ObjectReader& ads) {
-  AdIdentifiers ids;
-  ids.PeltoAppID = ads.text("PeltoAppID");
-  ids.TopBannerLeftID = ads.text("TopBannerLeftID");
-  ids.TopBannerRightID = ads.text("TopBannerRightID");
-  ids.BottomBannerLeftID = ads.text("BottomBannerLeftID");
-  ids.BottomBannerRightID = ads.text("BottomBannerRightID");
-  ids.PeltoIntersID = ads.text("PeltoIntersID");
-  ids.PeltoRewardedID = ads.text("PeltoRewardedID");
-  ids.StrataID = ads.text("StrataID");
-  return ids;
+}  // namespace
+
+const std::vector<std::string>& ServiceSettings::addresses(std::string_view name) const {
+  static const std::vector<std::string> none;
+  auto it = links.find(name);
+  return it == links.end() ? none : it->second;
 }
 
-}  // namespace
+std::string ServiceSettings::address(std::string_view name) const {
+  const std::vector<std::string>& list = addresses(name);
+  return list.empty() ? std::string() : list.front();
+}
+
+std::string ServiceSettings::identifier(std::string_view name) const {
+  auto it = identifiers.find(name);
+  return it == identifiers.end() ? std::string() : it->second;
+}
 
 SettingsFileError::SettingsFileError(std::string file, std::string jsonPath, std::string fault)
     : std::runtime_error(file + ": " + jsonPath + ": " + fault),
@@ -113,7 +121,7 @@ ServiceSettings parseServiceSettings(const std::string& text, const std::string&
     throw SettingsFileError(file, "/", std::string("not valid JSON (") + e.what() + ")");
   }
   ObjectReader root(doc, "", file);
-  root.onlyKeys({"applicationIdentifier", "store", "links", "ads"});
+  root.onlyKeys({"applicationIdentifier", "store", "links", "identifiers", "advertising"});
   ServiceSettings s;
   s.applicationIdentifier = root.text("applicationIdentifier");
 
@@ -124,24 +132,13 @@ ServiceSettings parseServiceSettings(const std::string& text, const std::string&
     store.fail(store.at("detailsPage"), "\"" + s.storeDetailsPrefix + "\" is not a store or web address prefix");
 
   ObjectReader links = root.object("links");
-  links.onlyKeys({"developerPage", "hubPrivacyPolicy", "consentPrivacyPolicy", "crossPromotion", "hubGames",
-                  "parkingLevelGames", "transportLevelGames", "routeMenuGames"});
-  const std::string& sp = s.storeDetailsPrefix;
-  s.developerPage = links.address("developerPage", sp);
-  s.hubPrivacyPolicy = links.address("hubPrivacyPolicy", sp);
-  s.consentPrivacyPolicy = links.address("consentPrivacyPolicy", sp);
-  s.crossPromotion = links.address("crossPromotion", sp);
-  if (!hasQueryKey(s.crossPromotion, "referrer"))
-    links.fail(links.at("crossPromotion"), "the address has no \"referrer\" query key");
-  s.hubGames = links.addresses("hubGames", 4, sp);
-  s.parkingLevelGames = links.addresses("parkingLevelGames", 3, sp);
-  s.transportLevelGames = links.addresses("transportLevelGames", 4, sp);
-  s.routeMenuGames = links.addresses("routeMenuGames", 1, sp);
+  for (const std::string& name : links.keys()) s.links[name] = links.addresses(name, s.storeDetailsPrefix);
 
-  ObjectReader ads = root.object("ads");
-  ads.onlyKeys({"PeltoAppID", "TopBannerLeftID", "TopBannerRightID", "BottomBannerLeftID", "BottomBannerRightID",
-                "PeltoIntersID", "PeltoRewardedID", "StrataID", "interstitialLoadSeconds"});
-  s.ads = readAds(ads);
+  ObjectReader ids = root.object("identifiers");
+  for (const std::string& name : ids.keys()) s.identifiers[name] = ids.text(name);
+
+  ObjectReader ads = root.object("advertising");
+  ads.onlyKeys({"interstitialLoadSeconds"});
   s.interstitialLoadSeconds = ads.secondsOrNever("interstitialLoadSeconds");
   return s;
 }

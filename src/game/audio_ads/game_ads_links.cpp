@@ -8,7 +8,7 @@ namespace game::audio_ads {
 
 void GameAdsLinks::ZevEvodo_GameLink() {
   auto& app = engine::core::Runtime::current().service<engine::services::AppServices>();
-  app.openUrl(app.settings().crossPromotion);
+  app.openUrl(app.settings().address("crossPromotion"));
 }
 
 void registerGameAdsLinks() {

@@ -109,12 +109,12 @@ void main::musicOfff() {
 }
 
 void main::rate() { p::openUrl(p::links().storePage()); }
-void main::privacy() { p::openUrl(p::links().hubPrivacyPolicy); }
-void main::moreGame() { p::openUrl(p::links().developerPage); }
-void main::miniGame() { p::openListed(p::links().hubGames, 0); }
-void main::busGame() { p::openListed(p::links().hubGames, 1); }
-void main::carGame() { p::openListed(p::links().hubGames, 2); }
-void main::truckGame() { p::openListed(p::links().hubGames, 3); }
+void main::privacy() { p::openUrl(p::links().address("hubPrivacyPolicy")); }
+void main::moreGame() { p::openUrl(p::links().address("developerPage")); }
+void main::miniGame() { p::openListed(p::links().addresses("hubGames"), 0); }
+void main::busGame() { p::openListed(p::links().addresses("hubGames"), 1); }
+void main::carGame() { p::openListed(p::links().addresses("hubGames"), 2); }
+void main::truckGame() { p::openListed(p::links().addresses("hubGames"), 3); }
 void main::Ad(const std::string& link) { p::openUrl(link); }
 
 void registerHub() {

@@ -34,9 +34,9 @@ engine::core::Routine LevelSelParking::startLevel() {
   showBanners({p::Corner::BottomRight, p::Corner::BottomLeft});
 }
 
-void LevelSelParking::miniGame() { p::openListed(p::links().parkingLevelGames, 0); }
-void LevelSelParking::CarGame() { p::openListed(p::links().parkingLevelGames, 1); }
-void LevelSelParking::StuntGame() { p::openListed(p::links().parkingLevelGames, 2); }
+void LevelSelParking::miniGame() { p::openListed(p::links().addresses("parkingLevelGames"), 0); }
+void LevelSelParking::CarGame() { p::openListed(p::links().addresses("parkingLevelGames"), 1); }
+void LevelSelParking::StuntGame() { p::openListed(p::links().addresses("parkingLevelGames"), 2); }
 
 void registerLevelSelParking() {
   auto b = engine::core::registry().add<LevelSelParking>("LevelSelParking");

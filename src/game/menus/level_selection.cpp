@@ -38,10 +38,10 @@ engine::core::Routine LevelSelection::startLevel() {
   showBanners({Corner::TopLeft, Corner::TopRight, Corner::BottomRight, Corner::BottomLeft});
 }
 
-void LevelSelection::miniGame() { p::openListed(p::links().transportLevelGames, 0); }
-void LevelSelection::CarGame() { p::openListed(p::links().transportLevelGames, 1); }
-void LevelSelection::StuntGame() { p::openListed(p::links().transportLevelGames, 2); }
-void LevelSelection::ArmiGame() { p::openListed(p::links().transportLevelGames, 3); }
+void LevelSelection::miniGame() { p::openListed(p::links().addresses("transportLevelGames"), 0); }
+void LevelSelection::CarGame() { p::openListed(p::links().addresses("transportLevelGames"), 1); }
+void LevelSelection::StuntGame() { p::openListed(p::links().addresses("transportLevelGames"), 2); }
+void LevelSelection::ArmiGame() { p::openListed(p::links().addresses("transportLevelGames"), 3); }
 
 void registerLevelSelection() {
   auto b = engine::core::registry().add<LevelSelection>("LevelSelection");

@@ -28,7 +28,7 @@ void sploading::goOn() {
   showBanners({p::Corner::TopLeft, p::Corner::TopRight, p::Corner::BottomLeft, p::Corner::BottomRight});
 }
 
-void sploading::viewpermissions() { p::openUrl(p::links().consentPrivacyPolicy); }
+void sploading::viewpermissions() { p::openUrl(p::links().address("consentPrivacyPolicy")); }
 
 Routine sploading::loading() {
   if (fillbar) {

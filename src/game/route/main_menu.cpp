@@ -58,7 +58,7 @@ engine::services::AppServices& app() {
 }
 
 void openOtherGame() {
-  const auto& games = app().settings().routeMenuGames;
+  const auto& games = app().settings().addresses("routeMenuGames");
   if (games.empty()) {
     p::log("MainMenu: no other game's page is set for \"AD\"");
     return;

@@ -130,7 +130,7 @@ TEST(ScenarioRun, StartsFromTheAgreedState) {
   prepareScenarioRun(rt);
   auto& ads = rt.service<AdService>();
   EXPECT_TRUE(ads.initialized());
-  EXPECT_EQ(ads.identifiers().PeltoIntersID, rt.service<AppServices>().settings().ads.PeltoIntersID);
+  EXPECT_EQ(ads.identifiers().PeltoIntersID, rt.service<AppServices>().settings().identifier("PeltoIntersID"));
   for (Corner c : kCorners) EXPECT_FALSE(ads.bannerVisible(c));
   EXPECT_EQ(ads.interstitialRequests(), 1);
   ads.showInterstitial();

@@ -7,18 +7,21 @@
 namespace engine::services {
 namespace {
 
-TEST(ServiceSettingsFile, TheGamesFileHoldsEveryAddressAndIdentifier) {
-  ServiceSettings s = loadServiceSettings(defaultServiceSettingsFile());
-  EXPECT_FALSE(s.applicationIdentifier.empty());
-  EXPECT_EQ(s.storePage(), s.storeDetailsPrefix + s.applicationIdentifier);
-  EXPECT_EQ(s.hubGames.size(), 4u);
-  EXPECT_EQ(s.parkingLevelGames.size(), 3u);
-  EXPECT_EQ(s.transportLevelGames.size(), 4u);
-  EXPECT_EQ(s.routeMenuGames.size(), 1u);
-  for (const std::string* id :
-       {&s.ads.PeltoAppID, &s.ads.TopBannerLeftID, &s.ads.TopBannerRightID, &s.ads.BottomBannerLeftID,
-        &s.ads.BottomBannerRightID, &s.ads.PeltoIntersID, &s.ads.PeltoRewardedID, &s.ads.StrataID})
-    EXPECT_FALSE(id->empty());
+TEST(ServiceSettingsFile, LinksAndIdentifiersAreReadByName) {
+  ServiceSettings s = parseServiceSettings(R"({
+    "applicationIdentifier": "game.test", "store": {"detailsPage": "market://details?id="},
+    "links": {"one": "https://x.example/1", "menuGames": ["market://details?id=a", "https://x.example/b"]},
+    "identifiers": {"BannerID": "unit-7"}, "advertising": {"interstitialLoadSeconds": 2}})",
+                                           "named.json");
+  EXPECT_EQ(s.storePage(), "market://details?id=game.test");
+  EXPECT_EQ(s.addresses("menuGames"), (std::vector<std::string>{"market://details?id=a", "https://x.example/b"}));
+  EXPECT_EQ(s.address("one"), "https://x.example/1");
+  EXPECT_EQ(s.addresses("one").size(), 1u);
+  EXPECT_TRUE(s.addresses("otherGames").empty());
+  EXPECT_EQ(s.address("otherGames"), "");
+  EXPECT_EQ(s.identifier("BannerID"), "unit-7");
+  EXPECT_EQ(s.identifier("Missing"), "");
+  EXPECT_EQ(s.interstitialLoadSeconds, 2.0);
 }
 
 // A broken copy of the game's file: each case changes one place and names where the
@@ -35,21 +38,22 @@ struct BrokenCase {
 TEST(ServiceSettingsFile, FaultsNameTheFileThePathAndTheFault) {
   using nlohmann::json;
   const BrokenCase cases[] = {
-      {"missing identifier", "/ads/PeltoIntersID", {}, true, "/ads/PeltoIntersID", "missing"},
-      {"empty identifier", "/ads/StrataID", "", false, "/ads/StrataID", "must not be empty"},
+      {"empty identifier", "/identifiers/StrataID", "", false, "/identifiers/StrataID", "must not be empty"},
+      {"number for identifier", "/identifiers/StrataID", 3, false, "/identifiers/StrataID", "expected a text"},
       {"number for text", "/applicationIdentifier", 7, false, "/applicationIdentifier", "expected a text"},
       {"script address", "/links/hubGames/2", "javascript:alert(1)", false, "/links/hubGames/2",
        "\"javascript:alert(1)\" is not an http, https or store-page address"},
       {"file address", "/links/hubPrivacyPolicy", "file:///etc/passwd", false, "/links/hubPrivacyPolicy",
        "\"file:///etc/passwd\" is not an http, https or store-page address"},
-      {"too few games", "/links/parkingLevelGames", json::array({"https://x.example/"}), false,
-       "/links/parkingLevelGames", "expected 3 addresses, found 1"},
-      {"no referrer", "/links/crossPromotion", "https://x.example/?id=1", false, "/links/crossPromotion",
-       "the address has no \"referrer\" query key"},
-      {"misspelt key", "/ads/PeltoIntersId", "x", false, "/ads/PeltoIntersId", "unknown key"},
+      {"empty list", "/links/parkingLevelGames", json::array(), false, "/links/parkingLevelGames",
+       "expected an address or a list of addresses"},
+      {"number in a list", "/links/hubGames/1", 4, false, "/links/hubGames/1", "expected a text"},
+      {"misspelt key", "/advertising/interstitialLoadSecond", 1, false, "/advertising/interstitialLoadSecond",
+       "unknown key"},
+      {"misspelt section", "/link", json::object(), false, "/link", "unknown key"},
       {"store prefix", "/store/detailsPage", "javascript://", false, "/store/detailsPage",
        "\"javascript://\" is not a store or web address prefix"},
-      {"load time", "/ads/interstitialLoadSeconds", -1, false, "/ads/interstitialLoadSeconds",
+      {"load time", "/advertising/interstitialLoadSeconds", -1, false, "/advertising/interstitialLoadSeconds",
        "expected seconds (0 or more) or \"never\""},
       {"not an object", "/links", json::array(), false, "/links", "expected an object"},
   };
@@ -64,12 +68,11 @@ TEST(ServiceSettingsFile, FaultsNameTheFileThePathAndTheFault) {
       "transportLevelGames": ["https://x.example/1", "https://x.example/2", "https://x.example/3",
                               "https://x.example/4"],
       "routeMenuGames": ["https://x.example/1"]},
-    "ads": {"PeltoAppID": "a", "TopBannerLeftID": "b", "TopBannerRightID": "c", "BottomBannerLeftID": "d",
-            "BottomBannerRightID": "e", "PeltoIntersID": "f", "PeltoRewardedID": "g", "StrataID": "h",
-            "interstitialLoadSeconds": "never"}})");
+    "identifiers": {"PeltoAppID": "a", "PeltoIntersID": "f", "StrataID": "h"},
+    "advertising": {"interstitialLoadSeconds": "never"}})");
   ServiceSettings ok = parseServiceSettings(good.dump(), "test.json");
   EXPECT_EQ(ok.interstitialLoadSeconds, std::nullopt);
-  EXPECT_EQ(ok.ads.PeltoIntersID, "f");
+  EXPECT_EQ(ok.identifier("PeltoIntersID"), "f");
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

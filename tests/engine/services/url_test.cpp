@@ -67,9 +67,9 @@ TEST(AppServices, RefusedAddressesAreLoggedAndNeverOpened) {
   EXPECT_FALSE(app.openUrl("javascript:alert(1)"));
   EXPECT_FALSE(app.openUrl("file:///etc/passwd"));
   EXPECT_TRUE(app.openUrl(app.settings().storePage()));
-  EXPECT_TRUE(app.openUrl(app.settings().developerPage));
+  EXPECT_TRUE(app.openUrl(app.settings().address("developerPage")));
 
-  EXPECT_EQ(launched, (std::vector<std::string>{app.settings().storePage(), app.settings().developerPage}));
+  EXPECT_EQ(launched, (std::vector<std::string>{app.settings().storePage(), app.settings().address("developerPage")}));
   EXPECT_EQ(app.openedUrls(), launched);
   EXPECT_EQ(rt.log().count("refused to open \"javascript:alert(1)\": not an http, https or store-page address"), 1);
 }

@@ -171,8 +171,9 @@ TEST_F(LevelListTest, OtherGameLinksOfBothLists) {
   t.StuntGame();
   t.ArmiGame();
   const auto& s = app().settings();
-  std::vector<std::string> expected = s.parkingLevelGames;
-  expected.insert(expected.end(), s.transportLevelGames.begin(), s.transportLevelGames.end());
+  std::vector<std::string> expected = s.addresses("parkingLevelGames");
+  const auto& transport = s.addresses("transportLevelGames");
+  expected.insert(expected.end(), transport.begin(), transport.end());
   EXPECT_EQ(app().openedUrls(), expected);
   for (size_t i = 0; i < expected.size(); ++i) {
     bool first = i == 0 || i == 3;

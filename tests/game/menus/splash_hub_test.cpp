@@ -85,8 +85,8 @@ TEST_F(SplashTest, ALaterStartSkipsConsentAndSwitchesSoundBackOn) {
 TEST_F(SplashTest, ThePolicyLinkIsTheConsentOne) {
   splash().viewpermissions();
   ASSERT_EQ(app().openedUrls().size(), 1u);
-  EXPECT_EQ(app().openedUrls()[0], app().settings().consentPrivacyPolicy);
-  EXPECT_NE(app().settings().consentPrivacyPolicy, app().settings().hubPrivacyPolicy);
+  EXPECT_EQ(app().openedUrls()[0], app().settings().address("consentPrivacyPolicy"));
+  EXPECT_NE(app().settings().address("consentPrivacyPolicy"), app().settings().address("hubPrivacyPolicy"));
 }
 
 class HubTest : public MenuScene {
@@ -220,8 +220,10 @@ TEST_F(HubTest, LinksAndPlay) {
   h.carGame();
   h.truckGame();
   h.Ad("https://kerbside-games.example/news");
-  std::vector<std::string> expected = {links.storePage(), links.hubPrivacyPolicy, links.developerPage};
-  expected.insert(expected.end(), links.hubGames.begin(), links.hubGames.end());
+  std::vector<std::string> expected = {links.storePage(), links.address("hubPrivacyPolicy"),
+                                       links.address("developerPage")};
+  const auto& games = links.addresses("hubGames");
+  expected.insert(expected.end(), games.begin(), games.end());
   expected.push_back("https://kerbside-games.example/news");
   EXPECT_EQ(app().openedUrls(), expected);
   EXPECT_EQ(links.storePage(), links.storeDetailsPrefix + links.applicationIdentifier);

@@ -115,7 +115,7 @@ TEST_F(MainMenuTest, LevelsGarageAndRaceAllOpenBuildIndexTwo) {
 
 TEST_F(MainMenuTest, SteeringQuitAndOtherGame) {
   engine::services::ServiceSettings s;
-  s.routeMenuGames = {"https://games.example/other"};
+  s.links["routeMenuGames"] = {"https://games.example/other"};
   app().useSettings(s);
   auto& m = menu();
   start();

@@ -95,9 +95,8 @@ class SceneBuilder:
         return roots
 
     def advertising(self):
-        ids = settings.services()["ads"]
         # Every identifier the settings hold; the registry check names one the component lacks.
-        return Obj("Advertising").comp("InitializeVendrix", **{k: v for k, v in ids.items() if isinstance(v, str)})
+        return Obj("Advertising").comp("InitializeVendrix", **settings.advert_identifiers())
 
     def bus(self, parent, index, spec):
         o = fleet.bus(parent, spec)

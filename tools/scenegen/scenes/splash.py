@@ -16,14 +16,10 @@ from menus.ui import (  # noqa: E402
     DARK, GREEN, GREY, WHITE, action_button, Call, element, image, Obj, panel, read, Ref, Screen, text
 )
 
-AD_FIELDS = ("PeltoAppID", "TopBannerLeftID", "TopBannerRightID", "BottomBannerLeftID", "BottomBannerRightID",
-             "PeltoIntersID", "PeltoRewardedID", "StrataID")
-
 
 def screen(desc):
     s = Screen()
-    ids = settings.services()["ads"]
-    ads = s.root(Obj("Advertising")).comp("InitializeVendrix", **{k: ids[k] for k in AD_FIELDS})
+    ads = s.root(Obj("Advertising")).comp("InitializeVendrix", **settings.advert_identifiers())
     splash = s.root(Obj("Splash"))
     c = s.canvas
     text(c, "Title", desc["title"], pos=(0, 120), box=(900, 130), font_size=96, color=[1.0, 0.82, 0.2, 1.0])
