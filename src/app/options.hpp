@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/identity.hpp"
 #include "engine/desktop/window.hpp"
 
 namespace app {
@@ -16,13 +17,13 @@ struct Options {
   std::vector<std::string> scenarios;
   bool scenarioWindow = false;  // --scenario FILE... --window: every frame drawn in a window
   std::string dataDir;
-  std::string contentDir;  // empty: found as app/content_location says
+  std::string contentDir;    // empty: found as app/content_location says
   std::string scene;         // empty: the build list's start scene
   int frames = 0;            // headless
   std::optional<int> level;  // --level N
   bool race = false;         // --race
   std::optional<int> bus;    // --bus B
-  engine::desktop::WindowOptions window;
+  engine::desktop::WindowOptions window = defaultWindowOptions();
 };
 
 // Parses ARGS (without the program name). On a wrong argument returns null and sets

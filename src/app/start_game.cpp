@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/identity.hpp"
 #include "engine/content/content.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/statics.hpp"
@@ -22,7 +23,7 @@ constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 // A window run keeps the player's settings; a headless run keeps none unless told where.
 std::unique_ptr<engine::settings::Store> openSettings(const Options& o, engine::core::Log& log) {
   std::filesystem::path dir = o.dataDir;
-  if (dir.empty() && o.mode == Mode::Window) dir = engine::settings::defaultDataDir();
+  if (dir.empty() && o.mode == Mode::Window) dir = engine::settings::defaultDataDir(kAppName);
   if (dir.empty()) return std::make_unique<engine::settings::MemoryStore>();
   return engine::settings::openStore(dir, log);
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/identity.hpp"
 #include "engine/desktop/playback_window.hpp"
 
 namespace app {
@@ -27,9 +28,9 @@ class WindowPresenter final : public engine::scenario::Presenter {
 
 int playScenariosInWindow(const std::vector<std::string>& files, engine::scenario::RunOptions run) {
   engine::desktop::PlaybackWindow window;
-  engine::desktop::WindowOptions options;
+  engine::desktop::WindowOptions options = defaultWindowOptions();
   options.mute = true;
-  options.title = "Kerbside - scenario";
+  options.title = std::string(kAppTitle) + " - scenario";
   std::string error;
   if (window.open(options, error) != engine::desktop::kExitOk) {
     std::fprintf(stderr, "%s\n", error.c_str());

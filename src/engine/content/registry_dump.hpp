@@ -1,4 +1,4 @@
-// The component registry as JSON, for the content tools (`kerbside --list-components`):
+// The component registry as JSON, for the content tools (the game's --list-components):
 // every class with its base, its fields and their kinds (and, for references, the class
 // they hold), its operations with their argument kinds and its named routines; the
 // run-wide fields with their types; and the constants the code shares with the tools.

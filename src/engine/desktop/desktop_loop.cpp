@@ -241,7 +241,7 @@ int DesktopLoop::takeScreenshot() {
   window_.drawableSize(width, height);
   const std::string error = saveBackBuffer(options_.screenshotFile, width, height);
   if (!error.empty()) {
-    std::fprintf(stderr, "kerbside: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", options_.appName.c_str(), error.c_str());
     return kExitFailure;
   }
   core::log().info("window: screenshot " + options_.screenshotFile + " (" + std::to_string(width) + "x" +

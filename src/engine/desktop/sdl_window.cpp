@@ -26,10 +26,11 @@ void requestContext(bool multisample) {
 
 }  // namespace
 
-std::string noDisplayMessage(const std::string& reason) {
-  return "kerbside: no display to open a window on (" + reason +
+std::string noDisplayMessage(const std::string& app, const std::string& reason) {
+  return app + ": no display to open a window on (" + reason +
          ").\n  Play headless with --scenario FILE, or give the game a virtual display:\n"
-         "  xvfb-run -s \"-screen 0 1280x720x24\" kerbside ...";
+         "  xvfb-run -s \"-screen 0 1280x720x24\" " +
+         app + " ...";
 }
 
 SdlWindow::~SdlWindow() { close(); }
@@ -40,7 +41,7 @@ int SdlWindow::open(const WindowOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = noDisplayMessage(SDL_GetError());
+    error = noDisplayMessage(options.appName, SDL_GetError());
     return kExitNoDisplay;
   }
   videoStarted_ = true;
@@ -50,7 +51,7 @@ int SdlWindow::open(const WindowOptions& options, std::string& error) {
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
       !(requested && std::strcmp(requested, driver) == 0)) {
-    error = noDisplayMessage(std::string("only SDL's ") + driver + " video driver is available");
+    error = noDisplayMessage(options.appName, std::string("only SDL's ") + driver + " video driver is available");
     return kExitNoDisplay;
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -67,7 +68,7 @@ int SdlWindow::open(const WindowOptions& options, std::string& error) {
     window_ = nullptr;
   }
   if (!window_ || !context_) {
-    error = std::string("kerbside: OpenGL 3.3 is not available on this display (") + SDL_GetError() +
+    error = options.appName + ": OpenGL 3.3 is not available on this display (" + SDL_GetError() +
             ").\n  Update the graphics driver, or play headless with --scenario FILE.";
     return kExitNoDisplay;
   }

@@ -40,6 +40,6 @@ class SdlWindow {
 };
 
 // The text shown when no display can be opened.
-std::string noDisplayMessage(const std::string& reason);
+std::string noDisplayMessage(const std::string& app, const std::string& reason);
 
 }  // namespace engine::desktop

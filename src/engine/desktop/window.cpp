@@ -17,10 +17,8 @@ namespace engine::desktop {
 
 namespace {
 
-// KERBSIDE_BENCH=1 measures the renderer: no vsync, no frame limit, figures at exit.
 WindowOptions withBenchmark(WindowOptions options) {
-  const char* bench = std::getenv("KERBSIDE_BENCH");
-  if (bench && std::strcmp(bench, "1") == 0) {
+  if (options.benchmark) {
     options.vsync = false;
     options.maxFps = 0;
     options.reportFrames = true;
@@ -45,7 +43,7 @@ int runWindow(core::Runtime& runtime, const WindowOptions& requested) {
     window.close();
     return code;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "kerbside: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", options.appName.c_str(), e.what());
     return kExitFailure;
   }
 }

@@ -30,7 +30,11 @@ struct WindowOptions {
   // Prints the run's frame figures (median and 99th percentile work per frame, draw
   // calls, first-frame time, peak memory) when the window closes.
   bool reportFrames = false;
-  std::string title = "Kerbside";
+  // The application's name, before its error lines ("NAME: ..."), and its window title.
+  std::string appName = "game";
+  std::string title = "Game";
+  // Measures the renderer: no vsync, no frame limit, figures at exit.
+  bool benchmark = false;
 };
 
 // Exit codes of runWindow.

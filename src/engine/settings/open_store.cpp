@@ -189,14 +189,14 @@ std::unique_ptr<Store> replaceDamaged(const fs::path& file, const OpenError& e, 
 
 }  // namespace
 
-fs::path defaultDataDir() {
+fs::path defaultDataDir(std::string_view app) {
   // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules say.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return fs::path(xdg) / "kerbside";
+  if (xdg && xdg[0] == '/') return fs::path(xdg) / app;
   const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return fs::path(home) / ".local" / "share" / "kerbside";
+  if (home && home[0] != '\0') return fs::path(home) / ".local" / "share" / app;
   if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] != '\0') {
-    return fs::path(pw->pw_dir) / ".local" / "share" / "kerbside";
+    return fs::path(pw->pw_dir) / ".local" / "share" / app;
   }
   return {};
 }

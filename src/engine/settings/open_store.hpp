@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/log.hpp"
 #include "engine/settings/store.hpp"
@@ -12,8 +13,9 @@ namespace engine::settings {
 
 inline constexpr const char* kSettingsFileName = "settings.db";
 
-// $XDG_DATA_HOME/kerbside, else ~/.local/share/kerbside; empty when neither is known.
-std::filesystem::path defaultDataDir();
+// $XDG_DATA_HOME/APP, else ~/.local/share/APP, for the application named APP; empty
+// when neither is known.
+std::filesystem::path defaultDataDir(std::string_view app);
 
 // Makes DATA_DIR and opens DATA_DIR/settings.db, checked. A file that SQLite finds
 // damaged or foreign is kept aside under a dated name ("settings.db.damaged-20261223-101500",

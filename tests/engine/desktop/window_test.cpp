@@ -43,7 +43,7 @@ TEST(Window, WithoutADisplayItSaysHowToRunHeadlessAndExitsWithTwo) {
 }
 
 TEST(Window, TheNoDisplayMessageCarriesTheReason) {
-  const std::string text = engine::desktop::noDisplayMessage("x11 not available");
+  const std::string text = engine::desktop::noDisplayMessage("kerbside", "x11 not available");
   EXPECT_NE(text.find("x11 not available"), std::string::npos);
 }
 

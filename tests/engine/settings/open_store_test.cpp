@@ -441,7 +441,7 @@ TEST(DefaultDataDir, FollowsXdgDataHomeThenHome) {
       ::unsetenv("XDG_DATA_HOME");
     }
     ::setenv("HOME", c.home, 1);
-    EXPECT_EQ(defaultDataDir(), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(defaultDataDir("kerbside"), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
   }
   keepXdg ? ::setenv("XDG_DATA_HOME", keepXdg->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
   keepHome ? ::setenv("HOME", keepHome->c_str(), 1) : ::unsetenv("HOME");
