@@ -161,16 +161,28 @@ ScreenRect ScreenPass::closeButton(int screenWidth, int screenHeight) {
           size};
 }
 
+float ScreenPass::bannerScale(int screenWidth, int screenHeight) {
+  // The phone banner size (320 x 50) on the short side of 720 pixels, scaled with the
+  // short side, so a portrait window gets a banner of its width's share, not its height's.
+  const float shortSide = static_cast<float>(std::min(screenWidth, screenHeight));
+  return std::max(shortSide / 720.0f, 0.5f);
+}
+
+ScreenRect ScreenPass::bannerRect(services::Corner c, int screenWidth, int screenHeight) {
+  const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+  const float scale = bannerScale(screenWidth, screenHeight);
+  const float bw = 320 * scale, bh = 50 * scale;
+  const bool left = c == services::Corner::TL || c == services::Corner::BL;
+  const bool top = c == services::Corner::TL || c == services::Corner::TR;
+  return {left ? 0 : w - bw, top ? h - bh : 0, bw, bh};
+}
+
 void ScreenPass::drawAdverts(services::AdService& ads, int screenWidth, int screenHeight) {
   const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
-  // The phone banner size (320 x 50), scaled with the screen's height.
-  const float scale = std::max(h / 720.0f, 0.5f);
-  const float bw = 320 * scale, bh = 50 * scale;
+  const float scale = bannerScale(screenWidth, screenHeight);
   const core::Color panel{0.98f, 0.93f, 0.55f, 0.92f}, ink{0.25f, 0.2f, 0.05f, 1};
   for (services::Corner c : ads.visibleBanners()) {
-    const bool left = c == services::Corner::TL || c == services::Corner::BL;
-    const bool top = c == services::Corner::TL || c == services::Corner::TR;
-    const ScreenRect r{left ? 0 : w - bw, top ? h - bh : 0, bw, bh};
+    const ScreenRect r = bannerRect(c, screenWidth, screenHeight);
     painter_.rect(r, panel);
     painter_.frame(r, std::max(2.0f, 2 * scale), ink);
     drawString(painter_, fonts_, "DejaVuSans-Bold", 15 * scale,

@@ -13,7 +13,8 @@ class Text;
 
 namespace engine::services {
 class AdService;
-}
+enum class Corner;
+}  // namespace engine::services
 
 namespace engine::desktop {
 
@@ -30,6 +31,9 @@ class ScreenPass {
   void drawAdverts(services::AdService& ads, int screenWidth, int screenHeight);
   // The interstitial's close button on a screen of that size.
   static ScreenRect closeButton(int screenWidth, int screenHeight);
+  // Where a corner's banner sits on a screen of that size (pixels, origin bottom-left).
+  static ScreenRect bannerRect(services::Corner corner, int screenWidth, int screenHeight);
+  static float bannerScale(int screenWidth, int screenHeight);
 
  private:
   void drawImage(const ui::Image& image);

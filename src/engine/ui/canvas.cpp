@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/gameobject.hpp"
@@ -36,6 +37,7 @@ float Canvas::scaleFactor() const {
   if (const Canvas* p = parentCanvas()) return p->scaleFactor();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   core::Vec2 s = screenSize();
+  if (expand) return std::min(s.x / referenceResolution.x, s.y / referenceResolution.y);
   float logW = std::log2(s.x / referenceResolution.x);
   float logH = std::log2(s.y / referenceResolution.y);
   return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
@@ -84,7 +86,8 @@ void registerCanvas() {
       .field("sortOrder", &Canvas::sortOrder)
       .field("overrideSorting", &Canvas::overrideSorting)
       .field("referenceResolution", &Canvas::referenceResolution)
-      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("expand", &Canvas::expand);
 }
 
 }  // namespace engine::ui

@@ -21,6 +21,10 @@ class Canvas : public core::Component {
   // Zero keeps one unit per pixel.
   core::Vec2 referenceResolution{0, 0};
   float matchWidthOrHeight = 0;
+  // Instead of the blend: the smaller of the width and height scales, so the whole
+  // reference screen fits inside any window shape (a HUD anchored to its edges keeps
+  // its elements apart in portrait too).
+  bool expand = false;
 
   // Not inside another canvas: its rect is the screen.
   bool isRoot() const;

@@ -1,10 +1,12 @@
 #include "game/transport/trigger_handler.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/reflection.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
 #include "game/transport/guidance.hpp"
@@ -34,7 +36,12 @@ void TriggerHandler::start() { cont() = 3; }
 
 void TriggerHandler::update() { showDamage(); }
 
-void TriggerHandler::showDamage() { showHitsLeft(cont(), HealthBarslider, fillarea); }
+void TriggerHandler::showDamage() {
+  showHitsLeft(cont(), HealthBarslider, fillarea);
+  if (!hitsLeftText) return;
+  std::string shown = "Hits left: " + std::to_string(std::max(cont(), 0));
+  if (hitsLeftText->text != shown) hitsLeftText->text = shown;
+}
 
 void TriggerHandler::freeze(bool on) { p::setKinematic(gameObject(), on); }
 
@@ -127,6 +134,7 @@ void registerMember(const char* name) {
   }
   b.field("HealthBarslider", &TriggerHandler::HealthBarslider);
   b.field("fillarea", &TriggerHandler::fillarea);
+  b.field("hitsLeftText", &TriggerHandler::hitsLeftText);
   b.op("pickbtncross", &TriggerHandler::pickbtncross);
   b.op("dropbtncross", &TriggerHandler::dropbtncross);
   engine::core::statics().add(std::string(name) + ".Cont", &T::Cont, 3);

@@ -12,7 +12,8 @@
 
 namespace engine::ui {
 class Slider;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace game::transport {
 
@@ -35,6 +36,8 @@ class TriggerHandler : public engine::core::Component {
   std::array<std::vector<GameObject*>, kMaxLevels + 1> stages{};
   engine::ui::Slider* HealthBarslider = nullptr;
   GameObject* fillarea = nullptr;
+  // Where the hits left show as a number ("Hits left: 2"), none below 0.
+  engine::ui::Text* hitsLeftText = nullptr;
 
   void start() override;
   void update() override;

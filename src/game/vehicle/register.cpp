@@ -6,6 +6,7 @@
 #include "game/vehicle/chase_camera.hpp"
 #include "game/vehicle/course_gate.hpp"
 #include "game/vehicle/driving_controls.hpp"
+#include "game/vehicle/map_viewport.hpp"
 #include "game/vehicle/reference_path.hpp"
 #include "game/vehicle/route_watch.hpp"
 #include "game/vehicle/speedometer.hpp"
@@ -24,6 +25,7 @@ void registerComponents() {
   registerTrafficCar();
   registerCourseGate();
   registerSpeedometer();
+  registerMapViewport();
 }
 
 }  // namespace game::vehicle

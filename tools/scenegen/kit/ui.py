@@ -85,10 +85,13 @@ def key_hint(o, hint, size):
     text(badge, "Label", hint, box=(w, 26), font_size=16)
 
 
-def canvas(name, sort_order=0):
-    """A screen canvas scaled from the reference screen, with a rect over the whole screen."""
+def canvas(name, sort_order=0, expand=False):
+    """A screen canvas scaled from the reference screen, with a rect over the whole screen.
+    EXPAND scales so the whole reference screen fits in any window shape (a HUD whose
+    elements sit in its corners)."""
     c = Obj(name)
-    c.comp("Canvas", sortOrder=sort_order, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)
+    fields = {"expand": True} if expand else {}
+    c.comp("Canvas", sortOrder=sort_order, referenceResolution=[1280, 720], matchWidthOrHeight=0.5, **fields)
     c.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0],
            anchoredPosition=[0, 0])
     return c

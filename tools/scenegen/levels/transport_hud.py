@@ -7,6 +7,8 @@ from levels import layout_controls
 from kit.ui import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, canvas, element, image, layer, text
 
 
+# The top edge is kept for the banner (320 x 50 on the short side of 720 pixels, 89
+# units of a portrait window's canvas), so the elements anchored to it start below.
 class Hud:
     """CONTROLLER is the level controller's component type whose operations the buttons
     call; TILT_STYLE adds the tilt control-style button, WITH_MAP the map camera's frame."""
@@ -15,7 +17,7 @@ class Hud:
         self.ctl_type = controller
         self.tilt_style = tilt_style
         self.with_map = with_map
-        c = canvas("HUD")
+        c = canvas("HUD", expand=True)
         self.canvas = c
         self.props = layer(c, "Stops")
         self.panels = layer(c, "StopPanels")
@@ -62,19 +64,19 @@ class Hud:
         tilt_note = element(self.style_tilt, "TiltHint", "bottom-left", (170, 80), (260, 60))
         image(tilt_note, sprite="ui_panel", color=DARK, hit=False)
         text(tilt_note, "Label", "Tilt to steer", box=(260, 60), font_size=24)
-        self.camera_button = button(ctl, "Camera", "top-right", (-60, -210), (90, 90), "ui_circle", [1, 1, 1, 0.85],
+        self.camera_button = button(ctl, "Camera", "top-right", (-60, -250), (90, 90), "ui_circle", [1, 1, 1, 0.85],
                                     icon="icon_camera", action="Camera")
         ctl.comp("DrivingControls", steerLeft=Ref(left), steerRight=Ref(right), gas=Ref(gas), brake=Ref(brake),
                  handbrake=Ref(handbrake), wheel=Ref(wheel_obj))
 
     def hud_buttons(self, c, ctl, scene):
         # Pause stays on show at a stop, where only the driving controls hide.
-        self.pause_button = button(c, "Pause", "top-right", (-60, -110), (90, 90), "ui_circle", [1, 1, 1, 0.9],
+        self.pause_button = button(c, "Pause", "top-right", (-60, -150), (90, 90), "ui_circle", [1, 1, 1, 0.9],
                on_click=[Call(ctl, self.op("pause"))], icon="icon_pause", action="Pause")
         button(self.controls, "Horn", "bottom-right", (-480, 270), (90, 90), "ui_circle", [1, 1, 1, 0.85],
                on_down=[Call(ctl, self.op("beepUp"))], on_up=[Call(ctl, self.op("beepDown"))], icon="icon_horn",
                action="Horn")
-        styles = element(c, "ControlStyles", "top-right", (-250, -110), (280, 90))
+        styles = element(c, "ControlStyles", "top-right", (-250, -150), (280, 90))
         button(styles, "StyleButtons", "left", (45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
                on_click=[Call(ctl, self.op("strng"))], icon="icon_arrow_left")
         if self.tilt_style:
@@ -87,14 +89,15 @@ class Hud:
                 fields["onClick"] = [Call(scene.chase_camera, "ChaseCamera.nextView")]
 
     def damage(self, c):
-        bar = element(c, "DamageBar", "top", (0, -45), (360, 34))
+        bar = element(c, "DamageBar", "top", (0, -112), (360, 34))
         image(bar, sprite="ui_bar", color=DARK, hit=False)
         fill_area = layer(bar, "FillArea")
         fill = layer(fill_area, "Fill")
         image(fill, sprite="ui_bar", color=GREEN, hit=False)
         bar.comp("Slider", minValue=0.0, maxValue=3.0, wholeNumbers=True, interactable=False, value=3.0,
                  fillRect=Ref(fill))
-        text(bar, "Label", "Hits left", box=(360, 34), font_size=20)
+        # Dark ink reads on the green, yellow and red fills alike.
+        self.hits_left = text(bar, "Label", "Hits left: 3", box=(360, 34), font_size=22, color=INK)
         self.damage_bar = bar
         self.damage_fill = fill
 
@@ -109,6 +112,7 @@ class Hud:
     def map_frame(self, c):
         frame = element(c, "MapFrame", "top-left", (150, -205), (266, 266))
         image(frame, sprite="ui_panel", color=[1, 1, 1, 0.25], hit=False)
+        self.map_frame_obj = frame
 
     def result_panels(self, c, ctl):
         self.notice = layer(c, "AdNotice", active=False)
@@ -163,7 +167,7 @@ def confirm_panel(parent, name, prompt, op, scene):
 
 def progress_props(parent, name, component, caption):
     """A stop's boarding or alighting bar; the bar hides itself when it is full."""
-    p = element(parent, name, "top", (0, -130), (460, 80), active=False)
+    p = element(parent, name, "top", (0, -195), (460, 80), active=False)
     image(p, sprite="ui_panel", color=DARK, hit=False)
     text(p, "Caption", caption, anchor="top", pos=(0, -20), box=(440, 36), font_size=24)
     back = element(p, "Bar", "bottom", (0, 22), (420, 24))

@@ -79,6 +79,7 @@ class SceneBuilder:
         for bus in self.buses:
             self.wire_handler(bus)
         self.hud.finish(self)
+        map_cam.comp("MapViewport", frame=Ref(self.hud.map_frame_obj))
         controller.comp("uiButtons", bike=[Ref(b) for b in self.buses], Levels=[Ref(l) for l in levels],
                         _Position=[Ref(s) for s in starts], compDia=Ref(self.hud.complete),
                         failedDia=Ref(self.hud.failed), pauseDia=Ref(self.hud.pause),
@@ -107,7 +108,7 @@ class SceneBuilder:
         name = self.handler_of[bus]
         last = self.registry.constant(f"{name}.lastLevel")
         fields = {"rigCanvas": Ref(self.hud.controls), "HealthBarslider": Ref(self.hud.damage_bar),
-                  "fillarea": Ref(self.hud.damage_fill)}
+                  "fillarea": Ref(self.hud.damage_fill), "hitsLeftText": Ref(self.hud.hits_left)}
         stage_names = self.registry.constant("TriggerHandler.stageFields")
         for n, stages in self.level_stages.items():
             if n > last:
