@@ -284,6 +284,11 @@ void Scene::flushDestroyed() {
 void Scene::unload() {
   if (unloading_) return;
   unloading_ = true;
+  // No frame callback runs again: the lists go at once rather than one entry at a time.
+  for (CallbackList& list : callbacks_) {
+    list.items.clear();
+    ++list.version;
+  }
   for (auto& o : objects_) {
     bool hadLive = false;
     for (auto& c : o->components_) {

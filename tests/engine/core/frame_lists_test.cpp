@@ -119,4 +119,19 @@ TEST_F(Frames, AClassIsListedByWhatItOverridesHoweverItIsMade) {
   EXPECT_EQ(counts(), (Counts{1, 1, 3, 3}));
 }
 
+TEST_F(Frames, AKeptLookupFollowsTheSceneAsItChanges) {
+  EXPECT_EQ(scene->findComponentKept<Drawer>(false), nullptr);
+  GameObject& first = scene->createObject("first");
+  Drawer& a = first.addComponent<Drawer>();
+  EXPECT_EQ(scene->findComponentKept<Drawer>(false), &a);
+  first.setActive(false);
+  EXPECT_EQ(scene->findComponentKept<Drawer>(false), nullptr);
+  EXPECT_EQ(scene->findComponentKept<Drawer>(true), &a);
+  Drawer& b = scene->createObject("second").addComponent<Drawer>();
+  EXPECT_EQ(scene->findComponentKept<Drawer>(false), &b);
+  first.destroy();
+  frame();
+  EXPECT_EQ(scene->findComponentKept<Drawer>(true), &b);
+}
+
 }  // namespace
