@@ -145,6 +145,28 @@ TEST_F(DailyRewardTest, AStoredDateTheCultureCannotReadCountsAsDue) {
   }
 }
 
+TEST_F(DailyRewardTest, DatesYearsAwayWaitOrFallDue) {
+  struct Case {
+    const char* saved;
+    const char* status;
+    const char* countdown;
+  };
+  // 10 March 2026, 10:00 now: 2099 is days and 5:03:09 away, 1990 long past.
+  for (Case c : {Case{"3/10/2099 3:03:09 PM", "No Reward Yet!!", "5:3:9"},
+                 Case{"3/10/1990 10:00:00 AM", "Claim Your Reward!!", ""}}) {
+    SCOPED_TRACE(c.saved);
+    scene = std::make_unique<Scene>("mainManu", 0);
+    store().setString("SavedDate", c.saved);
+    store().setInt("once", 0);
+    auto& t = panel();
+    start();
+    open();
+    EXPECT_EQ(t.txt_timer->text, c.status);
+    EXPECT_EQ(t.txt_timer1->text, c.countdown);
+    rt->scenes().unloadActive();
+  }
+}
+
 TEST_F(DailyRewardTest, ADateFromAnotherCultureReadsInItsOwn) {
   clock().setCulture(Culture::DeDE);
   auto& t = panel();

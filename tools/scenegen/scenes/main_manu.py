@@ -102,7 +102,10 @@ def more_panel(s, hub, desc):
         x = -170 if i % 2 == 0 else 170
         y = 80 - (i // 2) * 100
         action_button(card, name.replace(" ", ""), "centre", (x, y), (300, 76), [Call(hub, f"main.{op}")], name)
-    action_button(card, "AllGames", "bottom", (0, 140), (360, 70), [Call(hub, "main.moreGame")], "All our games",
+    featured = s.root(Obj("CrossPromotion")).comp("GameAdsLinks")
+    action_button(card, "Featured", "bottom", (-170, 140), (300, 70), [Call(featured, "GameAdsLinks.ZevEvodo_GameLink")],
+                  desc["featuredGame"], color=ORANGE)
+    action_button(card, "AllGames", "bottom", (170, 140), (300, 70), [Call(hub, "main.moreGame")], "All our games",
                   color=ORANGE)
     action_button(card, "Close", "bottom", (0, 55), (240, 64), [Call(hub, "main.MorePanlClose")], "Close",
                   color=GREY, action="Back")
