@@ -88,6 +88,10 @@ class GarageBuilder:
             raise GarageError(f"buses[{k}]: no bus {desc['fleet']!r} in the fleet")
         art = fleet[desc["fleet"]]
         body = stand.add(Obj(f"Bus{k}"))
+        # Dragging the bus itself turns it on its stand: the pointer finds it by its collider.
+        w, h, ln = art["size"]
+        body.comp("BoxCollider", size=[w, h, ln], center=[0.0, h / 2, 0.0])
+        body.comp("rotObject1")
         if art["livery"]:
             body.add(Obj("Paint")).comp("MeshRenderer", mesh=art["body"] + "_paint", material=art["livery"])
             body.add(Obj("Trim")).comp("MeshRenderer", mesh=art["body"] + "_trim", material="art_vehicle")

@@ -49,7 +49,10 @@ def screen(desc):
     light = s.root(Obj("Spotlight", pos=(-9, 14, -12)))
     light.comp("Light", color=[1.0, 0.97, 0.92, 1.0], intensity=1.15, shadows=True)
     light.comp("VehicleSelectionLookAt")
-    table = s.root(Obj("Turntable", yaw=35))
+    # A drag anywhere turns the whole stand, beneath the platform that vehicleRotate turns.
+    stand = s.root(Obj("TurntableStand"))
+    stand.comp("rotObject")
+    table = stand.add(Obj("Turntable", yaw=35))
     table.comp("vehicleRotate")
     table.add(Obj("Platform", pos=(0, -0.05, 0), scale=(1.3, 1, 1.3))).comp("MeshRenderer", mesh="road_junction",
                                                                             material="art_world")
