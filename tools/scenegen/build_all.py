@@ -28,8 +28,8 @@ from kit.scene import SceneError  # noqa: E402
 GENERATED = {
     "content/scenes/gameScene.json": ("game_scene", "content/levels/transport.json"),
     "content/scenes/gameParking.json": ("gen_parking.py", "content/levels/parking.json"),
-    "content/scenes/routeMenu.json": ("gen_route_menu.py", "content/menus/route_menu.json"),
-    "content/scenes/routeGarage.json": ("gen_route_garage.py", "content/menus/route_garage.json"),
+    "content/scenes/routeMenu.json": ("route_menu", "content/menus/route_menu.json"),
+    "content/scenes/routeGarage.json": ("route_garage", "content/menus/route_garage.json"),
     "content/scenes/splash.json": ("splash", "content/menus/splash.json"),
     "content/scenes/mainManu.json": ("main_manu", "content/menus/hub.json"),
     "content/scenes/VehicleSelection.json": ("vehicle_selection", "content/menus/vehicle_shop.json"),

@@ -19,7 +19,7 @@ def build(generator, desc):
         with open(src, "w", encoding="utf-8") as f:
             f.write(desc if isinstance(desc, str) else json.dumps(desc))
         out = os.path.join(tmp, "scene.json")
-        run = subprocess.run([sys.executable, os.path.join(HERE, generator), src, out], capture_output=True,
+        run = subprocess.run([sys.executable, os.path.join(HERE, "scenes", generator), src, out], capture_output=True,
                              text=True)
         return run.returncode, run.stderr, os.path.exists(out)
 
@@ -31,19 +31,17 @@ class BadDescriptions(unittest.TestCase):
 
     def test_faults_are_named_and_nothing_is_written(self):
         cases = [
-            ("gen_route_menu.py", "route_menu.json", lambda d: d.__setitem__("levels", 14), 1,
-             "locks: 14 locks need 15 levels or more, got 14"),
-            ("gen_route_menu.py", "route_menu.json", lambda d: d.__setitem__("locks", 13), 1,
-             "there are 14 locks, got 13"),
-            ("gen_route_menu.py", "route_menu.json", lambda d: d["opponents"].pop(), 1,
-             "opponents: matchmaking runs eight portraits, got 7"),
-            ("gen_route_menu.py", "route_menu.json", lambda d: d["steering"].reverse(), 1, "steering: the choices"),
-            ("gen_route_menu.py", "route_menu.json", lambda d: d.pop("title"), 1, "the menu description is malformed"),
-            ("gen_route_garage.py", "route_garage.json", lambda d: d["buses"].pop(), 1,
-             "buses: the garage sells five buses, got 4"),
-            ("gen_route_garage.py", "route_garage.json", lambda d: d["buses"][2].__setitem__("fleet", "Tram"), 1,
+            ("route_menu.py", "route_menu.json", lambda d: d.__setitem__("levels", 14), 1,
+             "levels: the 14 locks need 15 levels or more, got 14"),
+            ("route_menu.py", "route_menu.json", lambda d: d["portraits"].pop(), 1,
+             "portraits: matchmaking runs 8 portraits, got 7"),
+            ("route_menu.py", "route_menu.json", lambda d: d["steering"].reverse(), 1, "steering: the choices"),
+            ("route_menu.py", "route_menu.json", lambda d: d.pop("title"), 1, "the description is malformed"),
+            ("route_garage.py", "route_garage.json", lambda d: d["buses"].pop(), 1,
+             "buses: the garage sells 5 buses, got 4"),
+            ("route_garage.py", "route_garage.json", lambda d: d["buses"][2].__setitem__("fleet", "Tram"), 1,
              "buses[2]: no bus 'Tram' in the fleet"),
-            ("gen_route_garage.py", "route_garage.json", lambda d: d.__setitem__("next", ""), 1,
+            ("route_garage.py", "route_garage.json", lambda d: d.__setitem__("next", ""), 1,
              "next: the loading panel needs a scene"),
         ]
         for generator, name, change, code, message in cases:
@@ -56,7 +54,7 @@ class BadDescriptions(unittest.TestCase):
                 self.assertFalse(made)
 
     def test_broken_json_names_its_place(self):
-        rc, err, made = build("gen_route_garage.py", '{"buses": [')
+        rc, err, made = build("route_garage.py", '{"buses": [')
         self.assertEqual(rc, 2)
         self.assertIn("desc.json: Expecting value: line 1", err)
         self.assertFalse(made)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/reflection.hpp"
 #include "engine/core/statics.hpp"
@@ -165,6 +166,7 @@ void registerGarage() {
       .op("StoreFunction", &garage::StoreFunction)
       .routine("loading", &garage::loading);
   engine::core::statics().add("garage.BusIndex", &garage::BusIndex, 0);
+  engine::core::registry().addConstant("garage.prices", std::vector<int>(kPrices.begin(), kPrices.end()));
 }
 
 }  // namespace game::garage

@@ -102,6 +102,7 @@ void registerOnlinePlayerSelection() {
   engine::core::statics().add("OnlinePlayerSelection.AiPlayerName", &OnlinePlayerSelection::AiPlayerName,
                               std::string{});
   engine::core::statics().addReference("OnlinePlayerSelection.Instance", &OnlinePlayerSelection::Instance);
+  engine::core::registry().addConstant("OnlinePlayerSelection.names", opponentNames());
 }
 
 }  // namespace game::garage

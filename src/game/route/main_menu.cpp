@@ -127,6 +127,7 @@ void registerMainMenu() {
       .op("ButtonFunction", &MainMenu::ButtonFunction);
   engine::core::statics().add("MainMenu.LevelNo", &MainMenu::LevelNo, 0);
   engine::core::statics().add("MainMenu.multiplyr", &MainMenu::multiplyr, false);
+  engine::core::registry().addConstant("MainMenu.lockedLevels", kLockedLevels);
 }
 
 }  // namespace game::route

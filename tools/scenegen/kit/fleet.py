@@ -92,12 +92,28 @@ def bus(parent, spec):
            brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs],
            reverseLights=[Ref(light) for light in lights], reverseBeeper=Ref(beeper))
     o.comp("AudioSource", clip="engine_loop", loop=True, volume=0.5, playOnAwake=True)
-    body = o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0)))
-    if spec["livery"]:
-        body.add(Obj("Paint")).comp("MeshRenderer", mesh=spec["body"] + "_paint", material=spec["livery"])
-        body.add(Obj("Trim")).comp("MeshRenderer", mesh=spec["body"] + "_trim", material="art_vehicle")
-    else:
-        body.comp("MeshRenderer", mesh=spec["body"], material="art_vehicle")
+    paint(o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))), spec)
     # Where the cabin view sees from: the driver's eyes, behind the windscreen.
     o.add(Obj("DriverSeat", pos=(-w * 0.22, h * 0.72 - CHASSIS_Y, ln / 2 - 1.1)))
+    return o
+
+
+def paint(o, spec):
+    """SPEC's body meshes on O: the plain body, or its paint in the livery and its trim."""
+    if spec["livery"]:
+        o.add(Obj("Paint")).comp("MeshRenderer", mesh=spec["body"] + "_paint", material=spec["livery"])
+        o.add(Obj("Trim")).comp("MeshRenderer", mesh=spec["body"] + "_trim", material="art_vehicle")
+    else:
+        o.comp("MeshRenderer", mesh=spec["body"], material="art_vehicle")
+
+
+def display_model(parent, name, spec, active=True, tag=None):
+    """SPEC's body and wheels as a model that only stands on show (no physics), its floor
+    at the object's origin."""
+    o = parent.add(Obj(name, tag=tag, active=active))
+    paint(o, spec)
+    for k, wd in enumerate(spec["wheels"]):
+        x, y, z = wd["pos"]
+        o.add(Obj(f"Wheel{k}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp("MeshRenderer", mesh=spec["wheel"],
+                                                                             material="art_vehicle")
     return o

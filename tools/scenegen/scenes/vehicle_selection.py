@@ -17,23 +17,14 @@ from menus.ui import (  # noqa: E402
     BLUE, GREEN, GREY, WHITE, YELLOW, action_button, button, Call, element,
     image, MenuError, Obj, panel, read, Ref, Screen, text
 )
+from kit import fleet  # noqa: E402
 from kit.fleet import FLEET  # noqa: E402
 
 SHOWROOM = [0.2, 0.26, 0.38, 1.0]
 
 
 def display_model(parent, index, bus):
-    o = parent.add(Obj(bus["name"], tag="Player", active=(index == 0)))
-    if bus["livery"]:
-        o.add(Obj("Paint")).comp("MeshRenderer", mesh=bus["body"] + "_paint", material=bus["livery"])
-        o.add(Obj("Trim")).comp("MeshRenderer", mesh=bus["body"] + "_trim", material="art_vehicle")
-    else:
-        o.comp("MeshRenderer", mesh=bus["body"], material="art_vehicle")
-    for k, wd in enumerate(bus["wheels"]):
-        x, y, z = wd["pos"]
-        o.add(Obj(f"Wheel{k}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp("MeshRenderer", mesh=bus["wheel"],
-                                                                             material="art_vehicle")
-    return o
+    return fleet.display_model(parent, bus["name"], bus, active=(index == 0), tag="Player")
 
 
 def screen(desc):

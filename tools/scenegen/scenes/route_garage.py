@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the route mode's garage "routeGarage" from content/menus/route_garage.json.
 
-Usage: gen_route_garage.py GARAGE.json OUT.json
+Usage: scenes/route_garage.py DESCRIPTION.json OUT.json
 
 Five buses stand in a row, each on its own bay. The garage steps between them by
 switching camera objects: MainCam shows bus 0 when the garage opens, cameras 0 to 3
@@ -11,23 +11,28 @@ arrows, the lock buttons with their prices, the coin bar, the purchase panels, t
 short overlay of "select" and the loading panel that leads on to the route level.
 """
 
+import json
 import math
+import os
 import sys
 
-from scene_ir import Call, Obj, Ref, emit
-import menu_kit
-from vehicles import FLEET
-from hud import BLUE, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from kit import build  # noqa: E402
+from kit import fleet  # noqa: E402
+from kit.scene import Call, Obj, Ref, SceneError  # noqa: E402
+from kit.ui import canvas as screen_canvas  # noqa: E402
+from kit.ui import BLUE, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text  # noqa: E402
+from menus import route_common  # noqa: E402
 
 BACKDROP = [0.52, 0.74, 0.95, 1.0]
 CARD = [0.08, 0.1, 0.14, 0.92]
 DIM = [0, 0, 0, 0.55]
-PRICES = [0, 5000, 7000, 10000, 12000]  # what garage.StoreFunction charges
 # The bus each camera shows, and the side it sees it from.
 CAMERA_VIEWS = [(1, 1), (2, 1), (3, 1), (4, 1), (3, -1), (2, -1), (1, -1), (0, -1)]
 
 
-class GarageError(Exception):
+class GarageError(SceneError):
     pass
 
 
@@ -40,14 +45,15 @@ def look_at(eye, target):
 
 
 class GarageBuilder:
-    def __init__(self, desc):
+    def __init__(self, desc, registry):
         self.desc = desc
         self.buses = desc["buses"]
+        self.prices = registry.constant("garage.prices")
         self.check()
 
     def check(self):
-        if len(self.buses) != 5:
-            raise GarageError(f"buses: the garage sells five buses, got {len(self.buses)}")
+        if len(self.buses) != len(self.prices):
+            raise GarageError(f"buses: the garage sells {len(self.prices)} buses, got {len(self.buses)}")
         if not self.desc["next"]:
             raise GarageError("next: the loading panel needs a scene to lead to")
 
@@ -73,34 +79,25 @@ class GarageBuilder:
                    for c, (bus, side) in enumerate(CAMERA_VIEWS)]
 
         self.store = Obj("Garage")
-        self.music, self.click = menu_kit.sounds(self.store)
-        canvas = menu_kit.canvas()
+        self.music, self.click = route_common.sounds(self.store)
+        canvas = screen_canvas("Canvas")
         ui = self.ui(canvas)
         self.store.comp("garage", Panels=[Ref(p) for p in ui["panels"]], cameras=[Ref(c) for c in cameras],
                         LockBtns=[Ref(b) for b in ui["locks"]], MainCam=Ref(main_cam),
                         loadingpanel=Ref(ui["loading"]), coinbar=Ref(ui["coinbar"]), i=0,
                         TotalCoins=Ref(ui["coins"]))
-        return emit([env, stands, cams, self.store, canvas])
+        return [env, stands, cams, self.store, canvas]
 
     def bus(self, stand, k, desc):
-        fleet = {b["name"]: b for b in FLEET}
-        if desc["fleet"] not in fleet:
+        buses = {b["name"]: b for b in fleet.FLEET}
+        if desc["fleet"] not in buses:
             raise GarageError(f"buses[{k}]: no bus {desc['fleet']!r} in the fleet")
-        art = fleet[desc["fleet"]]
-        body = stand.add(Obj(f"Bus{k}"))
+        art = buses[desc["fleet"]]
+        body = fleet.display_model(stand, f"Bus{k}", art)
         # Dragging the bus itself turns it on its stand: the pointer finds it by its collider.
         w, h, ln = art["size"]
         body.comp("BoxCollider", size=[w, h, ln], center=[0.0, h / 2, 0.0])
         body.comp("rotObject1")
-        if art["livery"]:
-            body.add(Obj("Paint")).comp("MeshRenderer", mesh=art["body"] + "_paint", material=art["livery"])
-            body.add(Obj("Trim")).comp("MeshRenderer", mesh=art["body"] + "_trim", material="art_vehicle")
-        else:
-            body.comp("MeshRenderer", mesh=art["body"], material="art_vehicle")
-        for w, wheel in enumerate(art["wheels"]):
-            x, y, z = wheel["pos"]
-            body.add(Obj(f"Wheel{w}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp("MeshRenderer", mesh=art["wheel"],
-                                                                                   material="art_vehicle")
 
     def camera(self, parent, name, bus, side, active):
         x, _, z = self.stand_at(bus)
@@ -160,7 +157,7 @@ class GarageBuilder:
         b.active = False
         icon = element(b, "Lock", "left", (40, 0), (48, 48))
         image(icon, sprite="icon_lock", color=INK, sliced=False, hit=False)
-        text(b, "Price", str(PRICES[k]), pos=(0, 0), box=(120, 60), font_size=32, color=INK)
+        text(b, "Price", str(self.prices[k]), pos=(0, 0), box=(120, 60), font_size=32, color=INK)
         coin = element(b, "Coin", "right", (-40, 0), (44, 44))
         image(coin, sprite="icon_coin", sliced=False, hit=False)
         return b
@@ -176,6 +173,11 @@ class GarageBuilder:
         return p
 
 
+def build_roots(description, registry):
+    with open(description, encoding="utf-8") as f:
+        desc = json.load(f)
+    return GarageBuilder(desc, registry).build()
+
+
 if __name__ == "__main__":
-    sys.exit(menu_kit.main(sys.argv, "gen_route_garage.py", lambda d: GarageBuilder(d).build(), GarageError,
-                           "garage"))
+    sys.exit(build.main(build_roots, sys.argv, "DESCRIPTION.json OUT.json"))

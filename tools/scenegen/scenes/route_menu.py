@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the route mode's menu "routeMenu" from content/menus/route_menu.json.
 
-Usage: gen_route_menu.py MENU.json OUT.json
+Usage: scenes/route_menu.py DESCRIPTION.json OUT.json
 
 The menu is eight panels switched by MainMenu.ButtonFunction (main, play, mode choice
 with the matchmaking panel, levels, the settings' controls and sound pages, settings,
@@ -9,11 +9,17 @@ exit confirmation); the level buttons call MainMenu.LevelFunction with their lev
 index and sit under their lock overlays, so a locked level takes no press.
 """
 
+import json
+import os
 import sys
 
-from scene_ir import Call, Obj, Ref, emit
-import menu_kit
-from hud import BLUE, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from kit import build  # noqa: E402
+from kit.scene import Call, Obj, Ref, SceneError  # noqa: E402
+from kit.ui import canvas as screen_canvas  # noqa: E402
+from kit.ui import BLUE, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text  # noqa: E402
+from menus import route_common  # noqa: E402
 
 BACKDROP = [0.1, 0.16, 0.26, 1.0]
 CARD = [0.08, 0.1, 0.14, 0.9]
@@ -21,7 +27,7 @@ PANEL_NAMES = ["MainPanel", "PlayPanel", "ModePanel", "LevelPanel", "ControlsPag
                "ExitPanel"]
 
 
-class MenuError(Exception):
+class MenuError(SceneError):
     pass
 
 
@@ -31,28 +37,28 @@ def hex_colour(h):
 
 
 class MenuBuilder:
-    def __init__(self, desc):
+    def __init__(self, desc, registry):
         self.desc = desc
+        self.locks = registry.constant("MainMenu.lockedLevels")
+        self.names = registry.constant("OnlinePlayerSelection.names")
         self.check()
 
     def check(self):
         d = self.desc
-        if d["levels"] < 1 or d["locks"] < 0 or d["locks"] > d["levels"] - 1:
-            raise MenuError(f"locks: {d['locks']} locks need {d['locks'] + 1} levels or more, got {d['levels']}")
-        if d["locks"] != 14:
-            raise MenuError(f"locks: the menu unlocks with \"l1\" ... \"l14\", so there are 14 locks, got {d['locks']}")
-        if len(d["opponents"]) != 8:
-            raise MenuError(f"opponents: matchmaking runs eight portraits, got {len(d['opponents'])}")
+        if d["levels"] < self.locks + 1:
+            raise MenuError(f"levels: the {self.locks} locks need {self.locks + 1} levels or more, got {d['levels']}")
+        if len(d["portraits"]) != len(self.names):
+            raise MenuError(f"portraits: matchmaking runs {len(self.names)} portraits, got {len(d['portraits'])}")
         if [s[0] for s in d["steering"]] != ["steering", "gyro", "buttons"]:
             raise MenuError("steering: the choices are \"steering\", \"gyro\" and \"buttons\", in that order")
 
     def build(self):
         menu = Obj("RouteMenu")
-        self.music, self.click = menu_kit.sounds(menu)
+        self.music, self.click = route_common.sounds(menu)
         camera = Obj("MenuCamera", pos=(0, 2, -10))
         camera.comp("Camera", clear="color", clearColor=BACKDROP)
         camera.comp("AudioListener")
-        canvas = menu_kit.canvas()
+        canvas = screen_canvas("Canvas")
         self.menu = menu
         self.canvas = canvas
         back = element(canvas, "Backdrop", "centre", (0, 0), (0, 0), stretch=True)
@@ -71,7 +77,7 @@ class MenuBuilder:
         self.settings_panel(panels[6], panels[4], panels[5])
         self.exit_panel(panels[7])
         menu.comp("MainMenu", levellock=[Ref(lock) for lock in locks], Panels=[Ref(p) for p in panels])
-        return emit([menu, camera, canvas])
+        return [menu, camera, canvas]
 
     def panel(self, canvas, name):
         return element(canvas, name, "centre", (0, 0), (0, 0), stretch=True, active=(name == PANEL_NAMES[0]))
@@ -93,7 +99,7 @@ class MenuBuilder:
         self.dispatch(p, "Exit", "Exit", (0, -210), colour=RED, action="Back")
         hub = button(p, "Hub", "top-left", (110, -60), (180, 70), "ui_button", BLUE, label="Hub")
         hub.comp("SceneSwitch")
-        menu_kit.on_click(hub, [Call(hub, "SceneSwitch.loadIndex", 0)])
+        route_common.on_click(hub, [Call(hub, "SceneSwitch.loadIndex", 0)])
 
     def play_panel(self, p):
         self.title(p, "Play")
@@ -127,10 +133,10 @@ class MenuBuilder:
         image(slot, sprite="ui_circle", color=[1, 1, 1, 0.35], sliced=False, hit=False)
         text(slot, "Unknown", "?", box=(100, 100), font_size=48)
         portraits = []
-        for k, (initial, colour) in enumerate(self.desc["opponents"]):
+        for k, (name, colour) in enumerate(zip(self.names, self.desc["portraits"])):
             o = element(rival, f"Portrait{k}", "centre", (0, 10), (100, 100), active=False)
             image(o, sprite="ui_circle", color=hex_colour(colour), sliced=False, hit=False)
-            text(o, "Initial", initial, box=(100, 100), font_size=48)
+            text(o, "Initial", name[0], box=(100, 100), font_size=48)
             portraits.append(o)
         ai_name = text(rival, "AiName", "", anchor="bottom", pos=(0, 20), box=(260, 40), font_size=22)
         race.comp("OnlinePlayerSelection", AiPlayers=[Ref(o) for o in portraits], PlayerName=Ref(player_name),
@@ -158,7 +164,7 @@ class MenuBuilder:
                        on_click=[Call(self.menu, "MainMenu.LevelFunction", n)], label=str(n + 1))
             buttons.append(b)
         # After every button, so each lock is drawn over its button and takes its press.
-        for n in range(1, d["locks"] + 1):
+        for n in range(1, self.locks + 1):
             x = (n % cols - (cols - 1) / 2) * (size + gap)
             y = ((rows - 1) / 2 - n // cols) * (size + gap)
             lock = element(grid, f"Lock{n}", "centre", (x, y), (size, size))
@@ -212,5 +218,11 @@ class MenuBuilder:
         self.dispatch(card, "no", "No", (140, 70), size=(220, 78), colour=GREEN, action="Back", anchor="bottom")
 
 
+def build_roots(description, registry):
+    with open(description, encoding="utf-8") as f:
+        desc = json.load(f)
+    return MenuBuilder(desc, registry).build()
+
+
 if __name__ == "__main__":
-    sys.exit(menu_kit.main(sys.argv, "gen_route_menu.py", lambda d: MenuBuilder(d).build(), MenuError, "menu"))
+    sys.exit(build.main(build_roots, sys.argv, "DESCRIPTION.json OUT.json"))
