@@ -39,15 +39,24 @@ void Runtime::missingService(const char* name) {
 }
 
 void Runtime::order(Service& s) {
-  // A service is made on first use, which may be in the middle of a hook: the list is
-  // walked by index, and a service placed before the one running waits for the next hook.
   auto at = std::upper_bound(ordered_.begin(), ordered_.end(), s.phase(),
                              [](ServicePhase p, const Service* x) { return p < x->phase(); });
   ordered_.insert(at, &s);
 }
 
+template <class F>
+void Runtime::eachService(F call) {
+  // A service is made on first use, which may be in the middle of a hook: after one
+  // that made others the walk goes on from that service's new place, so none runs twice.
+  for (size_t i = 0; i < ordered_.size(); ++i) {
+    Service* s = ordered_[i];
+    call(*s);
+    if (ordered_[i] != s) i = static_cast<size_t>(std::find(ordered_.begin(), ordered_.end(), s) - ordered_.begin());
+  }
+}
+
 void Runtime::forEachService(void (Service::*hook)()) {
-  for (size_t i = 0; i < ordered_.size(); ++i) (ordered_[i]->*hook)();
+  eachService([hook](Service& s) { (s.*hook)(); });
 }
 
 void Runtime::frame(double dt) {
@@ -70,7 +79,7 @@ void Runtime::frame(double dt) {
     step("fixed");
     time_.setInFixedStep(true);
     if (s) s->runFixedUpdates();
-    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->fixedStep(Time::kFixedDeltaTime);
+    eachService([](Service& svc) { svc.fixedStep(Time::kFixedDeltaTime); });
     step("physics-events");
     forEachService(&Service::afterFixedStep);
     time_.setInFixedStep(false);
@@ -110,7 +119,7 @@ void Runtime::applicationFocus(bool focused) {
 }
 
 void Runtime::applicationPause(bool paused) {
-  for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->applicationPause(paused);
+  eachService([paused](Service& svc) { svc.applicationPause(paused); });
   if (Scene* s = scenes_.activeScene()) s->forEachLive([&](Component& c) { c.onApplicationPause(paused); }, false);
 }
 
@@ -118,7 +127,7 @@ void Runtime::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   scenes_.unloadActive();
-  for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->applicationQuit();
+  eachService([](Service& svc) { svc.applicationQuit(); });
 }
 
 }  // namespace engine::core

@@ -85,6 +85,8 @@ class Runtime {
     if (stepObserver_) stepObserver_(name);
   }
   void forEachService(void (Service::*hook)());
+  template <class F>
+  void eachService(F call);
   void order(Service& s);
 
   Time time_;

@@ -11,13 +11,13 @@ namespace engine::core {
 namespace {
 void notifyDeactivated(GameObject& o) {
   if (Runtime* rt = Runtime::currentOrNull())
-    for (auto& s : rt->services()) s->objectDeactivated(o);
+    for (size_t i = 0; i < rt->services().size(); ++i) rt->services()[i]->objectDeactivated(o);
 }
 void notifyDestroyed(Component& c) {
   if (Runtime* rt = Runtime::currentOrNull()) {
     rt->routines().stopAll(c);
     rt->routines().cancelInvokes(c);
-    for (auto& s : rt->services()) s->componentDestroyed(c);
+    for (size_t i = 0; i < rt->services().size(); ++i) rt->services()[i]->componentDestroyed(c);
   }
 }
 }  // namespace

@@ -227,3 +227,28 @@ TEST(FrameOrder, ServiceHooksRunInTheStatedPhaseOrderWhateverTheOrderOfMaking) {
   }
   g_trace = nullptr;
 }
+
+TEST(FrameOrder, AServiceMadeDuringAHookTakesItsPlaceWithoutRepeatingTheOneRunning) {
+  Trace trace;
+  g_trace = &trace;
+  {
+    Runtime rt;
+    struct Late : PhasedService {
+      Late() : PhasedService("late-input", ServicePhase::Input) {}
+    };
+    struct Maker : PhasedService {
+      Maker() : PhasedService("maker", ServicePhase::Render) {}
+      void pollInput() override {
+        PhasedService::pollInput();
+        runtime().service<Late>();
+      }
+    };
+    rt.service<Maker>();
+    rt.provide(std::make_unique<PhasedService>("other", ServicePhase::Other));
+    rt.frame(0.02);
+    EXPECT_EQ(trace.calls,
+              (std::vector<std::string>{"maker:pollInput", "other:pollInput", "late-input:render", "maker:render",
+                                        "other:render", "late-input:endFrame", "maker:endFrame", "other:endFrame"}));
+  }
+  g_trace = nullptr;
+}
