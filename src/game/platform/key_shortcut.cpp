@@ -11,16 +11,18 @@
 
 namespace game::platform {
 
-bool KeyShortcut::reachable() const {
-  auto* button = getComponent<engine::ui::Button>();
-  if (!button || !button->interactable || !engine::ui::onShow(gameObject())) return false;
-  auto centre = engine::ui::screenCentre(gameObject());
+bool tapReaches(const engine::core::GameObject& object) {
+  auto* button = object.getComponent<engine::ui::Button>();
+  if (!button || !button->interactable || !engine::ui::onShow(object)) return false;
+  auto centre = engine::ui::screenCentre(object);
   if (!centre) return false;
   engine::ui::Graphic* hit = engine::ui::eventSystem().raycast(*centre);
   for (const engine::core::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
-    if (o == &gameObject()) return true;
+    if (o == &object) return true;
   return false;
 }
+
+bool KeyShortcut::reachable() const { return tapReaches(gameObject()); }
 
 void KeyShortcut::update() {
   auto* button = getComponent<engine::ui::Button>();

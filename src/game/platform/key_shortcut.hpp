@@ -24,6 +24,10 @@ class KeyShortcut : public engine::core::Component {
   bool down_ = false;
 };
 
+// Whether a tap at the centre of OBJECT, which carries an interactable button on show,
+// would land on it now (no panel or overlay on top there).
+bool tapReaches(const engine::core::GameObject& object);
+
 void registerKeyShortcut();
 
 }  // namespace game::platform

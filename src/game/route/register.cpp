@@ -5,6 +5,7 @@
 #include "game/route/fail_script.hpp"
 #include "game/route/game_play.hpp"
 #include "game/route/intro.hpp"
+#include "game/route/level_focus.hpp"
 #include "game/route/level_lock.hpp"
 #include "game/route/level_lock_images.hpp"
 #include "game/route/main_menu.hpp"
@@ -18,6 +19,7 @@ namespace game::route {
 void registerComponents() {
   registerMainMenu();
   registerLevelLockImages();
+  registerLevelFocus();
   registerGamePlay();
   registerStation();
   registerFailScript();

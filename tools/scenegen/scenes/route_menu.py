@@ -156,13 +156,17 @@ class MenuBuilder:
         card = element(p, "Card", "centre", (0, -10), (cols * (size + gap) + 40, rows * (size + gap) + 60))
         image(card, color=CARD, hit=False)
         grid = element(p, "Levels", "centre", (0, -10), (cols * (size + gap), rows * (size + gap)))
-        buttons, locks = [], []
+        buttons, marks, locks = [], [], []
         for n in range(d["levels"]):
             x = (n % cols - (cols - 1) / 2) * (size + gap)
             y = ((rows - 1) / 2 - n // cols) * (size + gap)
             b = button(grid, f"Level{n}", "centre", (x, y), (size, size), "ui_button", BLUE,
-                       on_click=[Call(self.menu, "MainMenu.LevelFunction", n)], label=str(n + 1))
+                       on_click=[Call(self.click, "AudioSource.Play"), Call(self.menu, "MainMenu.LevelFunction", n)],
+                       label=str(n + 1))
+            mark = element(b, "Focus", "bottom", (0, 18), (size - 40, 10), active=False)
+            image(mark, sprite="ui_bar", color=YELLOW, hit=False)
             buttons.append(b)
+            marks.append(mark)
         # After every button, so each lock is drawn over its button and takes its press.
         for n in range(1, self.locks + 1):
             x = (n % cols - (cols - 1) / 2) * (size + gap)
@@ -173,6 +177,9 @@ class MenuBuilder:
             image(icon, sprite="icon_lock", sliced=False, hit=False)
             locks.append(lock)
         grid.comp("LevelLockImages", levels=[Ref(b) for b in buttons])
+        grid.comp("LevelFocus", buttons=[Ref(b) for b in buttons], marks=[Ref(m) for m in marks])
+        text(p, "KeysHint", "Left / Right: choose a level    Enter: drive it", anchor="bottom", pos=(0, 60),
+             box=(900, 40), font_size=22)
         self.dispatch(p, "LevelBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
         return locks
 
