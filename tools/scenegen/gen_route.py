@@ -178,8 +178,8 @@ class RouteBuilder(LevelBuilder):
         zone = root.add(Obj("DoorZone", pos=at(r.point(s, LANE + 1.0), 1.5), yaw=yaw))
         zone.comp("BoxCollider", isTrigger=True, size=v3(6.0, 3.0, 26.0))
         zone.comp("StationDoor", door=Ref(door))
-        sign = root.add(Obj("StationSign", pos=at(r.point(s, PAVEMENT_EDGE - 0.5), 7.5), scale=(0.5, 0.5, 0.5)))
-        sign.comp("MeshRenderer", mesh="map_marker", material="route_endpoint")
+        sign = root.add(Obj("StationSign", pos=at(r.point(s + 6, PAVEMENT_EDGE - 0.5), 4.0), scale=(0.4, 0.4, 0.4)))
+        sign.comp("MeshRenderer", mesh="checkpoint_ring", material="route_endpoint")
         sign.comp("camer")
         self.station_volume = v
 
@@ -197,8 +197,8 @@ class RouteBuilder(LevelBuilder):
         if "wheel" in kinds:
             self.fair_wheel(parent, r.point(min(110.0, r.length / 2), PAVEMENT_EDGE + 30))
         if "sign" in kinds:
-            sign = parent.add(Obj("RouteSign", pos=at(r.point(30, PAVEMENT_EDGE - 1.0), 4.5)))
-            sign.comp("MeshRenderer", mesh="map_marker", material="route_fan")
+            sign = parent.add(Obj("RouteSign", pos=at(r.point(30, PAVEMENT_EDGE - 1.0), 2.0), scale=(0.4, 0.4, 0.4)))
+            sign.comp("MeshRenderer", mesh="checkpoint_ring", material="route_fan")
             sign.comp("camer")
 
     def arrows(self, parent, name, s, turn):
@@ -379,7 +379,7 @@ class SceneBuilder:
             cams.append(cam)
         self.bus_cameras.append(cams)
         fireworks = []
-        for k, (x, y, z) in enumerate(((-6, 6, 14), (6, 7, 16), (0, 8, 20))):
+        for k, (x, y, z) in enumerate(((-6, 5, 20), (6, 6, 22), (0, 7, 26))):
             f = o.add(Obj(f"FireWorks{k + 1}", pos=(x, y, z), active=False))
             f.comp("MeshRenderer", mesh=f"firework_burst_{k}", material="art_glow", castShadows=False)
             f.comp("Animation", clip="pulse", duration=0.6, loop=True, **{"from": 0.6, "to": 2.4})
@@ -478,8 +478,9 @@ class SceneBuilder:
             gate.comp("topDownBarriar")
             post = gate.add(Obj("Post", pos=(-lb.road_width / 2 - 0.6, 0, 0), yaw=90))
             post.comp("MeshRenderer", mesh="barrier_base", material="art_world")
-            arm = gate.add(Obj("Arm", pos=(-lb.road_width / 2 - 0.6, 1.0, 0), yaw=90))
-            arm.add(Obj("Bar", yaw=-90, scale=(lb.road_width + 1.0, 1, 1))).comp(
+            # The bar lies across the road from the post and swings up about the road's axis.
+            arm = gate.add(Obj("Arm", pos=(-lb.road_width / 2 - 0.6, 1.0, 0)))
+            arm.add(Obj("Bar", scale=((lb.road_width + 1.0) / 4.0, 1.5, 1.5))).comp(
                 "MeshRenderer", mesh="barrier_arm", material="art_world")
             block = gate.add(Obj("Block"))
             block.comp("BoxCollider", center=v3(0, 1.0, 0), size=v3(lb.road_width, 2.0, 0.4))

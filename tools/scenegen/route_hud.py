@@ -75,7 +75,7 @@ class RouteHud:
             self.camera_buttons.append(b)
 
     def arrival_panel(self, c):
-        p = element(c, "Arrival", "top", (0, -120), (460, 90), active=False)
+        p = element(c, "Arrival", "bottom", (0, 260), (460, 90), active=False)
         image(p, sprite="ui_panel", color=DARK, hit=False)
         text(p, "Caption", "Passengers boarding", anchor="top", pos=(0, -22), box=(440, 36), font_size=24)
         back = element(p, "Bar", "bottom", (0, 22), (420, 24))
