@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "game/art/palette.hpp"
 
@@ -163,6 +164,44 @@ Mesh mapMarker() {
   b.setFrame({}, Quat::axisAngle({1, 0, 0}, -kPi / 2));
   b.extrude({{0, -4.5f}, {3.2f, -0.5f}, {-3.2f, -0.5f}}, 0, 0.6f, rgb(60, 220, 255));
   b.extrude({{-1.2f, -0.5f}, {1.2f, -0.5f}, {1.2f, 3.5f}, {-1.2f, 3.5f}}, 0, 0.6f, rgb(60, 220, 255));
+  b.resetFrame();
+  return b.build();
+}
+
+// The guidance arrow over the bus: two bright cyan chevrons centred on the origin,
+// pointing along +Z, thick enough to read over a yellow roof.
+Mesh guideArrow() {
+  MeshBuilder b;
+  b.setFrame({}, Quat::axisAngle({1, 0, 0}, -kPi / 2));
+  for (int i = 0; i < 2; ++i) {
+    const float z = -1.9f + 2.0f * static_cast<float>(i);
+    const Color c = i == 1 ? rgb(60, 230, 255) : rgb(30, 170, 235);
+    // Outline in x and -z (the frame turns it flat): a chevron pointing to -y = +z.
+    b.extrude({{0, -(z + 1.8f)}, {-1.8f, -z}, {-1.1f, -z}, {0, -(z + 1.0f)}, {1.1f, -z}, {1.8f, -z}}, 0, 0.25f, c);
+  }
+  b.resetFrame();
+  return b.build();
+}
+
+// The map's marks: the route as an orange strip of unit length along +Z, and the current
+// target as a red disc with a white centre, both flat and seen from above.
+Mesh mapRoute() {
+  MeshBuilder b;
+  b.box({0, 0, 0}, {1, 0.1f, 1}, rgb(255, 130, 20));
+  return b.build();
+}
+
+Mesh mapTarget() {
+  MeshBuilder b;
+  b.setFrame({}, Quat::axisAngle({1, 0, 0}, -kPi / 2));
+  std::vector<Vec2> outer, inner;
+  for (int i = 0; i < 24; ++i) {
+    float a = static_cast<float>(i) / 24 * 2 * kPi;
+    outer.push_back({6.0f * std::cos(a), 6.0f * std::sin(a)});
+    inner.push_back({2.5f * std::cos(a), 2.5f * std::sin(a)});
+  }
+  b.extrude(outer, 0, 0.3f, rgb(235, 40, 40));
+  b.extrude(inner, 0.3f, 0.5f, rgb(255, 255, 255));
   b.resetFrame();
   return b.build();
 }

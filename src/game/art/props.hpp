@@ -28,6 +28,9 @@ Mesh groundArrow();
 Mesh mapMarker();
 // A box of one metre a side for transparent trigger markers.
 Mesh markerVolume();
+Mesh mapRoute();
+Mesh guideArrow();
+Mesh mapTarget();
 Mesh fireworkBurst(int variant);
 Mesh fireworkRocket();
 Mesh trafficCone();

@@ -44,6 +44,9 @@ std::vector<std::pair<std::string, std::function<Mesh()>>> meshGenerators() {
       {"arrow_ground", groundArrow},
       {"map_marker", mapMarker},
       {"marker_volume", markerVolume},
+      {"map_route", mapRoute},
+      {"guide_arrow", guideArrow},
+      {"map_target", mapTarget},
       {"firework_rocket", fireworkRocket},
       {"traffic_cone", trafficCone},
   };

@@ -1,6 +1,8 @@
 #include "game/vehicle/reference_path.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
@@ -23,6 +25,20 @@ std::string ReferencePath::validate() const {
   if (!(lateralAccel > 0)) return "lateralAccel must be above 0";
   if (!(stopWait >= 0)) return "stopWait must not be negative";
   return {};
+}
+
+PathSpot nearestOnPath(const std::vector<engine::core::Vec3>& points, engine::core::Vec3 p) {
+  PathSpot best;
+  best.distance = std::numeric_limits<float>::infinity();
+  if (points.size() == 1) best.distance = std::hypot(points[0].x - p.x, points[0].z - p.z);
+  for (size_t i = 1; i < points.size(); ++i) {
+    engine::core::Vec3 a = points[i - 1], b = points[i];
+    float dx = b.x - a.x, dz = b.z - a.z, len2 = dx * dx + dz * dz;
+    float u = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
+    float d = std::hypot(a.x + dx * u - p.x, a.z + dz * u - p.z);
+    if (d < best.distance) best = {i - 1, u, d};
+  }
+  return best;
 }
 
 ReferencePath* findReferencePath() {

@@ -25,6 +25,15 @@ class ReferencePath : public engine::core::Component {
   std::string validate() const override;
 };
 
+// Where a polyline passes nearest to a point, horizontally: the segment (from point
+// SEGMENT to the next), the share along it, and the distance.
+struct PathSpot {
+  size_t segment = 0;
+  float share = 0;
+  float distance = 0;
+};
+PathSpot nearestOnPath(const std::vector<engine::core::Vec3>& points, engine::core::Vec3 p);
+
 // The reference path of the level in play: the first active one in the loaded scene.
 ReferencePath* findReferencePath();
 

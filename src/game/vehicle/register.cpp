@@ -6,6 +6,7 @@
 #include "game/vehicle/chase_camera.hpp"
 #include "game/vehicle/course_gate.hpp"
 #include "game/vehicle/driving_controls.hpp"
+#include "game/vehicle/guidance_arrow.hpp"
 #include "game/vehicle/map_viewport.hpp"
 #include "game/vehicle/reference_path.hpp"
 #include "game/vehicle/route_watch.hpp"
@@ -26,6 +27,7 @@ void registerComponents() {
   registerCourseGate();
   registerSpeedometer();
   registerMapViewport();
+  registerGuidanceArrow();
 }
 
 }  // namespace game::vehicle

@@ -21,22 +21,9 @@ namespace {
 // Below this, the vehicle's up axis points more sideways than up: it has turned over.
 constexpr float kUpright = 0.35f;
 
-float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 }  // namespace
 
-float distanceToPath(const std::vector<Vec3>& points, Vec3 p) {
-  if (points.empty()) return std::numeric_limits<float>::infinity();
-  float best = flatDistance(points.front(), p);
-  for (size_t i = 1; i < points.size(); ++i) {
-    Vec3 a = points[i - 1], b = points[i];
-    float dx = b.x - a.x, dz = b.z - a.z;
-    float len2 = dx * dx + dz * dz;
-    float u = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
-    best = std::min(best, flatDistance({a.x + dx * u, 0, a.z + dz * u}, p));
-  }
-  return best;
-}
+float distanceToPath(const std::vector<Vec3>& points, Vec3 p) { return nearestOnPath(points, p).distance; }
 
 void RouteWatch::update() {
   if (reported_) return;

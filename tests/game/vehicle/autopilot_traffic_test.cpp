@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/services/path_follower.hpp"
 #include "game/vehicle/chase_camera.hpp"
 #include "game/vehicle/driver_input.hpp"
+#include "game/vehicle/guidance_arrow.hpp"
 #include "game/vehicle/reference_path.hpp"
 #include "game/vehicle/route_watch.hpp"
 #include "game/vehicle/traffic_car.hpp"
@@ -248,4 +250,38 @@ TEST_F(VehicleTest, RouteWatchReportsABusTurnedOverOnceAfterItsGrace) {
   EXPECT_EQ(rt.log().count("off the route"), 1);
   seconds(2);
   EXPECT_EQ(rt.log().count("off the route"), 1);
+}
+
+TEST(GuidanceArrow, PointAlongWalksThePathFromTheNearestPoint) {
+  using game::vehicle::pointAlong;
+  std::vector<Vec3> path{{0, 0, 0}, {0, 0, 100}, {50, 0, 100}};
+  struct Case {
+    Vec3 from;
+    float distance;
+    Vec3 want;
+  } cases[] = {{{2, 0, 10}, 20, {0, 0, 30}},
+               {{-1, 0, 95}, 15, {10, 0, 100}},    // round the corner
+               {{0, 0, -20}, 5, {0, 0, 5}},        // before the start: from the start
+               {{40, 0, 101}, 30, {50, 0, 100}}};  // past the end: the end
+  for (const Case& c : cases) {
+    Vec3 p = pointAlong(path, c.from, c.distance);
+    EXPECT_NEAR(p.x, c.want.x, 1e-3f) << c.from.z;
+    EXPECT_NEAR(p.z, c.want.z, 1e-3f) << c.from.z;
+  }
+}
+
+TEST_F(VehicleTest, GuidanceArrowPointsIntoTheTurnOverTheRoofAndHidesAtAStop) {
+  GameObject& level = scene->createObject("Level");
+  level.addComponent<game::vehicle::ReferencePath>().points = {{0, 0, -10}, {0, 0, 10}, {40, 0, 10}};
+  GameObject& arrow = scene->createObject("Arrow");
+  auto& renderer = arrow.addComponent<engine::render::MeshRenderer>();
+  arrow.addComponent<game::vehicle::GuidanceArrow>();
+  start();
+  EXPECT_TRUE(renderer.enabled());
+  EXPECT_GT(arrow.transform().position().y, position().y + 3.1f) << "over the roof";
+  // 16 m along the path from the bus lies past the corner: the arrow turns right.
+  EXPECT_GT(arrow.transform().forward().x, 0.3f);
+  body->setKinematic(true);
+  frames(1);
+  EXPECT_FALSE(renderer.enabled());
 }

@@ -17,6 +17,7 @@ import levels.transport_hud as hud
 LEVEL_SPACING = 1200.0  # metres between the levels' origins along +X
 LANE = 1.75  # the right lane's centre from the road's centre
 PAVEMENT_EDGE = 6.8  # road half width with kerb and pavement
+MAP_HEIGHT = 299.7  # the map's marks lie this high, above the world, for the map camera
 FENCE_MARGIN = 25.0  # metres from the back streets to the fence round the level
 # Room the largest bus has in a bay: in length to stop in, in width at the hardest level.
 BAY_MARGIN_LENGTH = 2.5
@@ -24,6 +25,12 @@ BAY_MARGIN_WIDTH = 1.2
 BACK_STREET = 40.0  # the traffic's return street, left of the route
 START_AHEAD = 12.0  # the bus starts this far along the route
 
+
+
+def map_target(volume, volume_height):
+    """A mark for the map camera over a target volume: shown while its stage is."""
+    volume.add(Obj("MapTarget", pos=(0, MAP_HEIGHT - volume_height - 0.2, 0))).comp(
+        "MeshRenderer", mesh="map_target", material="art_glow")
 
 class LevelError(SceneError):
     pass
@@ -92,6 +99,7 @@ class LevelBuilder:
         self.dead_ends(root.add(Obj("DeadEnds")))
         self.traffic(root.add(Obj("Traffic")))
         self.fences(root.add(Obj("Fences")))
+        self.turn_arrows(root.add(Obj("TurnArrows")))
         self.stops(root)
         self.reference_path(root)
         return root
@@ -315,6 +323,7 @@ class LevelBuilder:
             "MeshRenderer", mesh="marker_volume", material="art_marker_volume")
         v.add(Obj("Ring", pos=(0, 2.5, 0))).comp("MeshRenderer", mesh="checkpoint_ring", material="art_ring").comp(
             "Animation", clip="spin", axis=v3(0, 1, 0), degreesPerSecond=60.0, loop=True)
+        map_target(v, 1.5)
         zone = stage.add(Obj(f"{name}Zone", pos=at(lane, 1.5), yaw=yaw))
         zone.comp("BoxCollider", isTrigger=True, size=v3(3.0, 3.0, 8.0))
         zone.comp("pickTrigger", parkObj=[Ref(confirm)])
@@ -370,6 +379,7 @@ class LevelBuilder:
             "MeshRenderer", mesh="marker_volume", material="art_marker_volume")
         v.add(Obj("Arrow", pos=(0, -1.45, -bay["length"] / 2 + 2))).comp("MeshRenderer", mesh="arrow_ground",
                                                                          material="art_paint")
+        map_target(v, 1.5)
 
     def depot_distance(self):
         return self.route.length - 16
@@ -414,6 +424,28 @@ class LevelBuilder:
         o = root.add(Obj("ReferencePath"))
         o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in pts], stops=[v3(p[0], 0, p[1]) for p in stops],
                cruiseSpeed=min(7.0 + self.n * 0.2, 9.0))
+        self.map_route(root, pts)
+
+    def map_route(self, root, pts):
+        """The route drawn for the map camera alone, high above the level."""
+        strip = root.add(Obj("MapRoute"))
+        for i, (a, b) in enumerate(zip(pts, pts[1:])):
+            length = math.hypot(b[0] - a[0], b[1] - a[1])
+            if length < 0.1:
+                continue
+            yaw = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])) % 360
+            mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+            strip.add(Obj(f"Piece{i}", pos=at(mid, MAP_HEIGHT - 0.4), yaw=yaw, scale=(2.5, 1, length + 1.2))).comp(
+                "MeshRenderer", mesh="map_route", material="art_glow")
+
+    def turn_arrows(self, parent):
+        """A painted arrow in the right lane before each corner, angled into the turn."""
+        r = self.route
+        for k, c in enumerate(r.corner_distances()):
+            into, out = r.yaw(c - 1), r.yaw(c + 1)
+            half = ((out - into + 540) % 360 - 180) / 2
+            parent.add(Obj(f"TurnArrow{k}", pos=at(r.point(c - 16, LANE)), yaw=(into + half) % 360)).comp(
+                "MeshRenderer", mesh="arrow_ground", material="art_paint")
 
     def depot_path(self, root, lane):
         """Along the right lane through both stops and on into the depot's end point."""
