@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 events="${1:-20000}"
 seed="${2:-1}"
 game="${3:-build/release/kerbside}"
-out=build/monkey
+out="${MONKEY_OUT:-build/monkey}"
 mkdir -p "$out"
 rm -f "$out"/*.scn
 mapfile -t scenes < <(python3 -c 'import json; print("\n".join(dict.fromkeys(json.load(open("content/build.json"))["scenes"])))')

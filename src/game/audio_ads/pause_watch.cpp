@@ -27,6 +27,11 @@ void AppPaused::follow(bool away) {
   isPaused = away;
 }
 
+// A scene that unloads while the game is away (a real-time loading screen ran on) gives
+// back the time scale it held: the next scene's watcher never saw the focus go, so it
+// would leave the game frozen when the focus comes back.
+void AppPaused::onDisable() { follow(false); }
+
 void AppPaused::onGUI() {
   if (!isPaused) return;
   engine::ui::gui::label({100, 100, 50, 30}, "Game paused");

@@ -21,6 +21,7 @@ class AppPaused : public engine::core::Component {
 
   void onApplicationFocus(bool focused) override;
   void onApplicationPause(bool paused) override;
+  void onDisable() override;
   void onGUI() override;
 
  private:
