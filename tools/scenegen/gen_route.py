@@ -22,6 +22,7 @@ from route import polyline_length, rounded
 from scene_ir import Call, Obj, Ref, emit, write
 from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
 import route_hud
+from levels import audio as level_audio
 
 LEVEL_COUNT = 16
 BAY_LEVELS = (10, 14)
@@ -343,6 +344,8 @@ class SceneBuilder:
             self.wire_bus(bus, i)
         self.manager.comp("GamePlay", **self.manager_fields())
         self.manager.comp("Intro", **self.hud.intro_fields(self.chase, self.opening_camera, start_scene))
+        roots.append(level_audio.attach(self.manager, vehicles, self.music, self.manager,
+                                        [self.crash, self.fireworks_sound] + self.buses, self.hud.pause))
         roots += [self.manager, vehicles, levels_root, self.race, start_scene, cameras, self.hud.canvas]
         return emit(roots)
 

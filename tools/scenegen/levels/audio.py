@@ -10,10 +10,15 @@ from kit.scene import Obj, Ref
 
 
 def wire(controller, effects_root, click, effects, pause_panel):
-    """CONTROLLER carries the first volume component, EFFECTS_ROOT the others; returns
-    the root object of the focus watcher."""
+    """CONTROLLER carries the first volume component and a new music source, EFFECTS_ROOT
+    the other volume components; returns the root object of the focus watcher."""
     music = controller.add(Obj("Music")).comp("AudioSource", clip="music_loop", loop=True, volume=0.35,
                                               playOnAwake=True)
+    return attach(controller, effects_root, music, click, effects, pause_panel)
+
+
+def attach(controller, effects_root, music, click, effects, pause_panel):
+    """The same for a level that has its music source already."""
     groups = [effects[i:i + 4] for i in range(0, len(effects), 4)] or [[]]
     controller.comp("AudioSystemSet", MusicClip=Ref(music), SoundClip=Ref(click), Gameplay=True,
                     SoundClipS=[Ref(e) for e in groups[0]])

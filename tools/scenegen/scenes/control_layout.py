@@ -113,7 +113,8 @@ class LayoutBuilder:
         cam = Obj("MainCam", pos=tuple(p["eye"]), rot=look_at(p["eye"], p["target"]))
         cam.comp("Camera", fieldOfView=50.0, nearClip=0.3, farClip=300.0, clear="color", clearColor=BACKDROP)
         cam.comp("AudioListener")
-        return [env, table, cam]
+        watch = Obj("FocusWatch").comp("AppPaused")
+        return [env, table, cam, watch]
 
     def place_controls(self, c):
         controls = level_controls()
