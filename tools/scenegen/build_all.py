@@ -27,7 +27,7 @@ from kit.scene import SceneError  # noqa: E402
 # scene file <- (scene module under scenes/, or a generator script NAME.py, description)
 GENERATED = {
     "content/scenes/gameScene.json": ("game_scene", "content/levels/transport.json"),
-    "content/scenes/gameParking.json": ("gen_parking.py", "content/levels/parking.json"),
+    "content/scenes/gameParking.json": ("game_parking", "content/levels/parking.json"),
     "content/scenes/routeMenu.json": ("route_menu", "content/menus/route_menu.json"),
     "content/scenes/routeGarage.json": ("route_garage", "content/menus/route_garage.json"),
     "content/scenes/splash.json": ("splash", "content/menus/splash.json"),

@@ -25,7 +25,7 @@ class BadParkingDescriptions(unittest.TestCase):
             with open(src, "w", encoding="utf-8") as f:
                 json.dump(desc, f)
             out = os.path.join(tmp, "scene.json")
-            run = subprocess.run([sys.executable, os.path.join(HERE, "gen_parking.py"), src, out],
+            run = subprocess.run([sys.executable, os.path.join(HERE, "scenes", "game_parking.py"), src, out],
                                  capture_output=True, text=True)
             return run.returncode, run.stderr, os.path.exists(out)
 

@@ -241,6 +241,10 @@ void registerLevelController() {
       .routine("DelayF", &uiButtonsParking::DelayF)
       .routine("DelayP", &uiButtonsParking::DelayP)
       .routine("nextLoaing", &uiButtonsParking::nextLoaing);
+  // The scene generator lays as many levels and scenery sets as the controller sets up.
+  engine::core::registry().addConstant("uiButtonsParking.levels", uiButtonsParking::kLevels);
+  engine::core::registry().addConstant("uiButtonsParking.environments", uiButtonsParking::kEnvironments);
+  engine::core::registry().addConstant("uiButtonsParking.reward", uiButtonsParking::kReward);
   engine::core::statics().add("uiButtonsParking.completFlag", &uiButtonsParking::completFlag, false);
   engine::core::statics().add("uiButtonsParking.failFlag", &uiButtonsParking::failFlag, false);
 }

@@ -4,9 +4,9 @@ icons, the parking picture, the parked banner, the sound switch, the coins line 
 completion dialog and the loading overlay.
 """
 
-from scene_ir import Call, Obj, Ref
-import hud
-from hud import DARK, GREEN, RED, WHITE, YELLOW, button, element, image, text
+from kit.scene import Call, Ref
+from kit.ui import DARK, GREEN, RED, YELLOW, button, element, image, text
+from levels.transport_hud import Hud
 
 CONTROLLER = "uiButtonsParking"
 # Marker name, arrow icon and place of its icons in the marker panel.
@@ -14,19 +14,24 @@ MARKERS = [("up", "icon_arrow_up", (0, 62)), ("down", "icon_arrow_down", (0, -62
            ("right", "icon_arrow_right", (62, 0)), ("left", "icon_arrow_left", (-62, 0))]
 
 
-class ParkingHud(hud.Hud):
-    def __init__(self):
+class ParkingHud(Hud):
+    def __init__(self, reward):
         super().__init__(controller=CONTROLLER, tilt_style=False, with_map=False)
+        self.reward = reward
         self.markers(self.canvas)
 
     def finish(self, scene):
         super().finish(scene)
         c, ctl = self.canvas, scene.controller
+        # The parking controller gives no reason for a failure.
+        for type_name, fields in self.fail_reason.components:
+            if type_name == "Text":
+                fields["text"] = "The bus did not park"
         self.sound_buttons(c, ctl)
         self.parked_banner(c)
         coins = element(self.complete, "Coins", "centre", (0, 30), (320, 70))
         image(element(coins, "Icon", "left", (35, 0), (56, 56)), sprite="icon_coin", sliced=False, hit=False)
-        text(coins, "Label", "+200 coins", anchor="right", pos=(-115, 0), box=(230, 60), font_size=34, color=YELLOW)
+        text(coins, "Label", f"+{self.reward} coins", anchor="right", pos=(-115, 0), box=(230, 60), font_size=34, color=YELLOW)
         self.loading = element(c, "Loading", "centre", (0, 0), (0, 0), stretch=True, active=False)
         image(self.loading, sprite="ui_panel", color=[0.05, 0.06, 0.08, 0.96], sliced=True)
         text(self.loading, "Label", "Loading...", font_size=44)

@@ -1,42 +1,27 @@
-#!/usr/bin/env python3
-"""Builds the parking scene "gameParking" from content/levels/parking.json.
-
-Usage: gen_parking.py LEVELS.json OUT.json
-
-Every level lies on the same lot (parking_world.LOT) inside one of the five scenery
+"""The parking levels of "gameParking", from content/levels/parking.json. Every level lies on the same lot (parking_world.LOT) inside one of the five scenery
 sets; a level is its start, its bay, the path the autopilot drives into the bay, and
 what stands in the way: cones, barriers, parked vehicles, traffic and "Fail" volumes.
-This tool lays the bay's paint, its four marker volumes and its "park" volume, wires
-the level controller, the five vehicles and the HUD, and refuses a description that a
-bus could not finish (a bay narrower than the widest bus, markers a bus standing in the
+A level's builder lays the bay's paint, its four marker volumes, its "park" volume and
+what stands round it, and refuses a description that a bus could not finish (a bay narrower than the widest bus, markers a bus standing in the
 bay does not touch, a path that does not end straight in the bay), naming the level.
 """
 
 import math
-import sys
 
-from route import polyline_length, rounded
-from scene_ir import Obj, Ref, emit, generator_main
-from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
-from gen_transport import SceneBuilder as TransportScene
-from levels import audio as level_audio
-import parking_hud
-import parking_world
+from kit.fleet import CAR_BODIES, CHASSIS_Y, FLEET
+from kit.roads import rounded
+from kit.scene import Obj, SceneError, v3
+from kit.traffic import block_loop, car
+from levels import parking_world
 
-LEVELS = 15
-ENVIRONMENTS = 5
 SIDE_ROOM = 0.4  # metres a bay leaves either side of the widest bus, at least
 PARK_DEPTH = 2.4  # the park volume's near face lies this far inside the bay's far end
 STOP_SHORT = 3.25  # the path ends this far short of the park volume (bus centre)
 MARKER_ORDER = ("up", "down", "right", "left")
 
 
-class LevelError(Exception):
+class LevelError(SceneError):
     pass
-
-
-def v3(x, y, z):
-    return [float(x), float(y), float(z)]
 
 
 def fleet_sizes():
@@ -269,84 +254,12 @@ class ParkingLevel:
     def traffic(self, parent):
         for k, t in enumerate(self.desc.get("traffic", [])):
             (x0, z0), (x1, z1) = t["loop"]
-            closed = rounded([(x0, z0), (x1, z0), (x1, z1), (x0, z1), (x0, z0), (x1, z0)], lambda _: 3.0)
-            loop = closed[1:-1]
-            length = polyline_length(loop + loop[:1])
-            for c in range(int(t["cars"])):
-                body, w, h, ln = CAR_BODIES[(self.n + k + c) % len(CAR_BODIES)]
-                o = parent.add(Obj(f"Car{k}_{c}", tag="TrafficCar", pos=self.at(loop[0])))
-                o.comp("RigidBody", mass=1200.0, isKinematic=True)
-                o.comp("BoxCollider", size=v3(w, h - 0.3, ln), center=v3(0, (h + 0.3) / 2, 0))
-                start = length * ((float(t.get("start", 0.0)) + c / int(t["cars"])) % 1.0)
-                o.comp("PathFollower", points=[v3(p[0], 0, p[1]) for p in loop], speed=float(t["speed"]), loop=True,
-                       smooth=False, startDistance=start)
-                o.comp("TrafficCar", cruiseSpeed=float(t["speed"]), frontOffset=ln / 2)
-                o.add(Obj("Body")).comp("MeshRenderer", mesh=body, material="art_vehicle")
+            loop, length = block_loop([(x0, z0), (x1, z0), (x1, z1), (x0, z1)], radius=3.0)
+            cars = int(t["cars"])
+            for c in range(cars):
+                start = length * ((float(t.get("start", 0.0)) + c / cars) % 1.0)
+                car(parent, f"Car{k}_{c}", self.n + k + c, loop, t["speed"], start)
 
     def start_point(self):
         x, z, yaw = self.desc["start"]
         return Obj(f"Start{self.n}", pos=(x, CHASSIS_Y + 0.25, z), yaw=yaw)
-
-
-class ParkingScene:
-    def __init__(self, desc):
-        self.desc = desc
-        self.handler_of = {}
-
-    def build(self):
-        levels = sorted(self.desc["levels"], key=lambda x: x["n"])
-        if [d["n"] for d in levels] != list(range(1, LEVELS + 1)):
-            raise LevelError(f"level {len(levels) + 1}: the parking mode has levels 1 to {LEVELS}, each once")
-        built = [ParkingLevel(d) for d in levels]
-
-        roots = [TransportScene.advertising(self)]
-        ground = Obj("Ground")
-        ground.comp("PlaneCollider")
-        roots.append(ground)
-        env_root = Obj("Environments")
-        environments = parking_world.build_environments(env_root)
-        roots.append(env_root)
-
-        self.hud = parking_hud.ParkingHud()
-        self.controller = Obj("LevelController")
-        vehicles = Obj("Vehicles")
-        self.buses = [TransportScene.bus(self, vehicles, i, tuning) for i, tuning in enumerate(FLEET)]
-
-        levels_root, starts_root = Obj("Levels"), Obj("StartPoints")
-        level_objs = [levels_root.add(lv.build()) for lv in built]
-        starts = [starts_root.add(lv.start_point()) for lv in built]
-
-        cameras = Obj("Cameras")
-        chase = cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
-        chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
-        chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8)
-        chase.comp("AudioListener")
-        self.chase_camera = chase
-        self.hud.finish(self)
-        for bus in self.buses:
-            self.wire_player(bus)
-        h = self.hud
-        self.controller.comp(
-            parking_hud.CONTROLLER, bike=[Ref(b) for b in self.buses], enviroment=[Ref(e) for e in environments],
-            Levels=[Ref(lv) for lv in level_objs], position=[Ref(s) for s in starts], compDia=Ref(h.complete),
-            failedDia=Ref(h.failed), pauseDia=Ref(h.pause), advertisementpannel=Ref(h.notice),
-            loading=Ref(h.loading), btnNext=Ref(h.next_button), tilt=Ref(h.style_tilt),
-            buttons=Ref(h.style_buttons), streeng=Ref(h.style_wheel), musicon=Ref(h.music_on),
-            musicoff=Ref(h.music_off), audioSour=Ref(self.horn), audioClick=Ref(self.click))
-        hits = [c for bus in self.buses for c in bus.children if c.name == "HitSound"]
-        roots.append(level_audio.wire(self.controller, vehicles, self.click, [self.horn] + self.buses + hits, h.pause))
-        roots += [self.controller, vehicles, levels_root, starts_root, cameras, h.canvas]
-        return emit(roots)
-
-    def wire_player(self, bus):
-        sound = bus.add(Obj("HitSound"))
-        sound.comp("AudioSource", clip="crash", loop=False, volume=0.9, playOnAwake=False)
-        bus.comp("Player", m_MyAudioSource=Ref(sound), **self.hud.player_fields())
-
-
-def main(argv):
-    return generator_main(argv, "gen_parking.py", lambda desc: ParkingScene(desc).build(), LevelError)
-
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv))

@@ -4,7 +4,7 @@ has its own sun, sky and fog, its own surroundings, and "Fail" volumes where a b
 leaves the lot (or drives into the harbour's water, or off the mountain's edge).
 """
 
-from scene_ir import Obj
+from kit.scene import Obj
 
 LOT = (-50.0, 50.0, -30.0, 90.0)  # x0, x1, z0, z1
 
