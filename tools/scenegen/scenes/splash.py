@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from kit import build, settings  # noqa: E402
 from menus.ui import (  # noqa: E402
-    DARK, GREEN, GREY, WHITE, action_button, Call, element, image, Obj, panel, read, Ref, Screen, text
+    GREEN, GREY, WHITE, action_button, Call, element, image, Obj, panel, read, Ref, Screen, text
 )
 
 
@@ -25,7 +25,7 @@ def screen(desc):
     text(c, "Title", desc["title"], pos=(0, 120), box=(900, 130), font_size=96, color=[1.0, 0.82, 0.2, 1.0])
     text(c, "Subtitle", desc["subtitle"], pos=(0, 30), box=(900, 60), font_size=34)
     bar = element(c, "LoadingBar", "bottom", (0, 150), (640, 34))
-    image(bar, sprite="ui_bar", color=DARK, hit=False)
+    image(bar, sprite="ui_bar", color=[0.32, 0.35, 0.42, 1.0], hit=False)
     fill = element(bar, "Fill", "centre", (0, 0), (0, 0), stretch=True)
     image(fill, sprite="ui_bar", color=GREEN, hit=False, sliced=False, fillMethod="horizontal", fillAmount=0.0)
     fill.comp("Animation", enabled=False, clip="fill", duration=float(desc["loadingSeconds"]), **{"from": 0.0},
