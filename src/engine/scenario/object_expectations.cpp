@@ -30,11 +30,13 @@ FieldName splitFieldName(const Args& a, std::size_t i) {
 core::Component& instanceOn(Context& ctx, const std::string& selector, const std::string& className) {
   core::GameObject& o = ctx.object(selector);
   for (const auto& c : o.components())
-    if (c->typeName() == className) return *c;
+    for (const core::TypeInfo* t = core::registry().typeOf(*c); t; t = t->base)
+      if (t->name == className) return *c;
   throw NotFound(selector + " has no " + className);
 }
 
 // expect field SEL Class.field V [TOL]: bool, int, float, text, or a vector as X Y (Z).
+// Class may be the component's own class or a registered base of it.
 Check field(Context& ctx, const Args& a) {
   if (a.size() < 3) a.expectCount(3, 3);
   FieldName name = splitFieldName(a, 1);
