@@ -103,11 +103,6 @@ void registerDrivingControls() {
       .field("buttonSteerSpeed", &DrivingControls::buttonSteerSpeed)
       .field("tiltDeadZone", &DrivingControls::tiltDeadZone)
       .field("tiltSensitivity", &DrivingControls::tiltSensitivity);
-  r.add<SteeringWheel>("SteeringWheel")
-      .field("maxAngle", &SteeringWheel::maxAngle)
-      .field("returnSpeed", &SteeringWheel::returnSpeed)
-      .field("deadZone", &SteeringWheel::deadZone)
-      .field("sensitivity", &SteeringWheel::sensitivity);
   engine::core::statics().add("DrivingControls.scheme", &DrivingControls::scheme, kTouchButtons);
 }
 

@@ -11,6 +11,7 @@
 #include "game/vehicle/reference_path.hpp"
 #include "game/vehicle/route_watch.hpp"
 #include "game/vehicle/speedometer.hpp"
+#include "game/vehicle/steering_wheel.hpp"
 #include "game/vehicle/traffic_car.hpp"
 #include "game/vehicle/vehicle.hpp"
 
@@ -20,6 +21,7 @@ void registerComponents() {
   engine::services::registerPathFollower();
   registerVehicle();
   registerDrivingControls();
+  registerSteeringWheel();
   registerReferencePath();
   registerRouteWatch();
   registerChaseCamera();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -89,6 +90,15 @@ std::string SteeringWheel::validate() const {
   if (!(deadZone >= 0 && deadZone < 1)) return "deadZone must lie between 0 and 1";
   if (!(sensitivity > 0)) return "sensitivity must be above 0";
   return {};
+}
+
+void registerSteeringWheel() {
+  engine::core::registry()
+      .add<SteeringWheel>("SteeringWheel")
+      .field("maxAngle", &SteeringWheel::maxAngle)
+      .field("returnSpeed", &SteeringWheel::returnSpeed)
+      .field("deadZone", &SteeringWheel::deadZone)
+      .field("sensitivity", &SteeringWheel::sensitivity);
 }
 
 }  // namespace game::vehicle

@@ -45,4 +45,7 @@ class SteeringWheel : public engine::core::Component,
   float angle_ = 0;
 };
 
+// Registers "SteeringWheel" and its fields with the component registry.
+void registerSteeringWheel();
+
 }  // namespace game::vehicle
