@@ -79,7 +79,8 @@ class LayoutBuilder:
         self.layout = Obj("Layout")
         self.nav = Obj("Navigation")
         self.nav.comp("SceneSwitch")
-        c = canvas("Canvas")
+        # The level HUD's scaling, so every control has the same size and place in both.
+        c = canvas("Canvas", expand=True)
         self.controls = self.place_controls(c)
         self.slider_panel(c)
         self.buttons(c)
