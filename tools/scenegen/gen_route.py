@@ -374,7 +374,8 @@ class SceneBuilder:
         o = transport.SceneBuilder.bus(self, parent, index, spec)
         o.active = index == 0
         cams = []
-        for name, pos, rot in (("CabinCamera", (0.0, 2.3, spec["size"][2] / 2 - 1.2), (8, 0, 0)),
+        w, h, ln = spec["size"]
+        for name, pos, rot in (("CabinCamera", (-w * 0.22, h * 0.72 - CHASSIS_Y, ln / 2 - 1.1), (6, 0, 0)),
                                ("OverheadCamera", (0.0, 24.0, -8.0), (70, 0, 0)),
                                ("SideCamera", (-10.0, 3.0, 0.0), (10, 90, 0))):
             cam = o.add(Obj(name, pos=pos, rot=rot, active=False))
