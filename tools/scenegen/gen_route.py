@@ -298,7 +298,7 @@ class RouteBuilder(LevelBuilder):
             stops.append(r.point(self.desc["bay"] + BAY_LENGTH / 2 - 2.5, LANE))
         o = root.add(Obj("ReferencePath"))
         o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in pts], stops=[v3(p[0], 0, p[1]) for p in stops],
-               cruiseSpeed=8.5, stopWait=0.5)
+               cruiseSpeed=8.5 if self.desc.get("race") else min(8.5 + 0.3 * self.n, 12.5), stopWait=0.5)
         return pts
 
 
