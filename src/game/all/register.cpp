@@ -1,7 +1,6 @@
 #include "game/all/register.hpp"
 
 #include "game/all/invariants.hpp"
-
 #include "game/art/register.hpp"
 #include "game/audio_ads/register.hpp"
 #include "game/controls/register.hpp"
@@ -10,6 +9,7 @@
 #include "game/parking/register.hpp"
 #include "game/platform/input_map.hpp"
 #include "game/platform/key_shortcut.hpp"
+#include "game/platform/keyboard_focus.hpp"
 #include "game/route/register.hpp"
 #include "game/transport/register.hpp"
 #include "game/vehicle/register.hpp"
@@ -21,6 +21,7 @@ void registerAll() {
   menus::registerComponents();
   platform::installInputMap();
   platform::registerKeyShortcut();
+  platform::registerKeyboardFocus();
   transport::registerComponents();
   audio_ads::registerComponents();
   vehicle::registerComponents();

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/text.hpp"
+#include "game/platform/keyboard_focus.hpp"
 #include "game/platform/platform.hpp"
 
 namespace game::menus {
@@ -30,16 +31,21 @@ char typed(Key key, bool shift) {
 
 void PlayerName::onEnable() { show(); }
 
-void PlayerName::onDisable() { typing_ = false; }
+void PlayerName::onDisable() { setTyping(false); }
 
 void PlayerName::edit() {
-  typing_ = true;
+  setTyping(true);
   show();
 }
 
 void PlayerName::done() {
-  typing_ = false;
+  setTyping(false);
   show();
+}
+
+void PlayerName::setTyping(bool on) {
+  typing_ = on;
+  platform::KeyboardFocus::setTyping(on);
 }
 
 void PlayerName::update() {
@@ -51,7 +57,7 @@ void PlayerName::update() {
   for (int k = 0; k < engine::input::kKeyCount; ++k) {
     auto key = static_cast<Key>(k);
     if (!in.keyPressedThisFrame(key)) continue;
-    if (key == Key::Enter) {
+    if (key == Key::Enter || key == Key::Escape) {
       done();
       return;
     }

@@ -1,7 +1,7 @@
 // PlayerName: the text field of the player's shown name in the hub's settings. A tap
 // on the field starts typing; letters, digits and blanks are added (Shift for capitals),
-// Backspace takes the last one off, Enter ends typing. Each change is stored under
-// "player" at once.
+// Backspace takes the last one off, Enter or Escape ends typing; while it types, no
+// other key works the screen. Each change is stored under "player" at once.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,7 @@ class PlayerName : public engine::core::Component {
 
  private:
   void show();
+  void setTyping(bool on);
   bool typing_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/lookup.hpp"
 #include "game/platform/input_map.hpp"
+#include "game/platform/keyboard_focus.hpp"
 
 namespace game::platform {
 
@@ -29,7 +30,10 @@ void KeyShortcut::update() {
   if (!button) return;
   const auto& in = engine::input::input();
   const auto& map = inputMap();
-  if (!down_ && map.pressedThisFrame(in, action) && reachable()) {
+  // While the keyboard's focus is on another button, Enter presses that one instead.
+  const engine::core::GameObject* focus = KeyboardFocus::focusedObject();
+  bool taken = KeyboardFocus::typing() || (focus && focus != &gameObject() && action == action::kGo);
+  if (!down_ && !taken && map.pressedThisFrame(in, action) && reachable()) {
     down_ = true;
     engine::ui::runBindings(button->onDown, gameObject(), "key press");
   }

@@ -159,6 +159,7 @@ def screen(desc):
     hub.comp("main", exitDia=Ref(exit_dia), settingDia=Ref(settings), MorePanlDia=Ref(more), GiftPanlDia=Ref(gifts),
              whatsnew=Ref(news), CloseWhatsNew=Ref(news), musicon=Ref(musicon), musicoff=Ref(musicoff),
              imag=Ref(pictures[0]), imag1=Ref(pictures[1]), imag2=Ref(pictures[2]), imag3=Ref(pictures[3]))
+    s.keyboard_focus()
     return s.finish()
 
 

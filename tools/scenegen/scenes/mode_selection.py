@@ -41,6 +41,7 @@ def screen(desc):
                   color=GREY, action="Back")
     overlay = s.loading_overlay()
     mode.comp("modeSelection", Loading=Ref(overlay))
+    s.keyboard_focus()
     return s.finish()
 
 

@@ -42,6 +42,7 @@ def screen(desc):
                   [Call(ads, "InitializeVendrix.Consented"), Call(splash, "sploading.acceptpermission")], "Accept",
                   color=GREEN, action="Go")
     splash.comp("sploading", permissionpannel=Ref(shade), fillbar=Ref(fill))
+    s.keyboard_focus()
     return s.finish()
 
 
