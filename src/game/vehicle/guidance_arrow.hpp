@@ -14,7 +14,7 @@ namespace game::vehicle {
 
 class GuidanceArrow : public engine::core::Component {
  public:
-  float lookAhead = 16;    // metres along the path from the vehicle that it points at
+  float lookAhead = 22;    // metres along the path from the vehicle that it points at
   float aboveRoof = 0.9f;  // metres over the top of the vehicle's box collider
 
   void lateUpdate() override;
