@@ -38,6 +38,13 @@ GROUNDS = [f"route_ground_{i}" for i in range(6)]
 START = (LANE, START_AHEAD)
 
 
+def ring(parent, size, material, yaw=0):
+    """A ring of SIZE times the checkpoint ring's 3 m radius, centred on PARENT, so the
+    parent turns it about its middle."""
+    parent.add(Obj("Ring", pos=(0, -3.2 * size, 0), yaw=yaw, scale=(size, size, size))).comp(
+        "MeshRenderer", mesh="checkpoint_ring", material=material)
+
+
 def seg_distance(p, a, b):
     ax, az = b[0] - a[0], b[1] - a[1]
     ln = ax * ax + az * az
@@ -77,7 +84,8 @@ class RouteBuilder(LevelBuilder):
 
     def keep_clear(self, side):
         r = self.route
-        zones = [(0, 20), (r.length - STATION_BACK, 22 if side > 0 else 12)]
+        # The first 40 m stay open for the props that greet the bus at the start.
+        zones = [(0, 40), (r.length - STATION_BACK, 22 if side > 0 else 12)]
         zones += [(s, 20) for s in r.corner_distances()]
         if self.desc.get("bay") is not None:
             zones.append((self.desc["bay"], 14))
@@ -194,11 +202,11 @@ class RouteBuilder(LevelBuilder):
         if "police" in kinds:
             self.road_block(parent, corners)
         if "windmill" in kinds:
-            self.windmill(parent, r.point(min(70.0, r.length / 2), -(PAVEMENT_EDGE + 26)))
+            self.windmill(parent, r.point(30, -(PAVEMENT_EDGE + 7)))
         if "wheel" in kinds:
-            self.fair_wheel(parent, r.point(min(110.0, r.length / 2), PAVEMENT_EDGE + 30))
+            self.fair_wheel(parent, r.point(36, PAVEMENT_EDGE + 12))
         if "sign" in kinds:
-            sign = parent.add(Obj("RouteSign", pos=at(r.point(30, PAVEMENT_EDGE - 1.0), 2.0), scale=(0.4, 0.4, 0.4)))
+            sign = parent.add(Obj("RouteSign", pos=at(r.point(22, PAVEMENT_EDGE - 1.0), 2.0), scale=(0.4, 0.4, 0.4)))
             sign.comp("MeshRenderer", mesh="checkpoint_ring", material="route_fan")
             sign.comp("camer")
 
@@ -240,15 +248,16 @@ class RouteBuilder(LevelBuilder):
         mill = parent.add(Obj("Windmill", pos=at(p)))
         mill.comp("MeshRenderer", mesh="lamp_post", material="art_world")
         mill.comp("BoxCollider", size=v3(1, 8, 1), center=v3(0, 4, 0))
-        hub = mill.add(Obj("Rotor", pos=(0, 6.5, 0.6), scale=(3.0, 3.0, 0.3)))
-        hub.comp("MeshRenderer", mesh="checkpoint_ring", material="route_fan")
-        hub.comp("wheelrotator", speed=45.0, x=False, y=False, z=True)
+        rotor = mill.add(Obj("Rotor", pos=(0, 6.5, 0.6)))
+        rotor.comp("wheelrotator", speed=45.0, x=False, y=False, z=True)
+        ring(rotor, 0.8, "route_fan")
 
     def fair_wheel(self, parent, p):
         r = self.route
-        wheel = parent.add(Obj("FairgroundWheel", pos=at(p, 9.0), yaw=r.yaw(0) + 90, scale=(4.0, 4.0, 1.0)))
-        wheel.comp("MeshRenderer", mesh="checkpoint_ring", material="art_ring")
+        # It turns about its own X axis, across the road, so it faces the passing bus.
+        wheel = parent.add(Obj("FairgroundWheel", pos=at(p, 9.0), yaw=r.yaw(0)))
         wheel.comp("wheelrotation")
+        ring(wheel, 2.5, "art_ring", yaw=90)
 
     # --- the mid-route bay ----------------------------------------------------------------
 
