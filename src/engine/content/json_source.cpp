@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/content/detail/json_scan.hpp"
+#include "engine/core/printable.hpp"
 
 namespace engine::content::detail {
 
@@ -94,26 +95,9 @@ std::string describe(const Json& value) {
   }
 }
 
-std::string printable(std::string_view text) {
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) {
-      out += "\\x";
-      out += hex[u >> 4];
-      out += hex[u & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string faultText(const std::string& file, const ContentFault& fault) {
-  if (fault.where.empty()) return printable(file + ": " + fault.what);
-  return printable(file + ": " + fault.where + ": " + fault.what);
+  if (fault.where.empty()) return core::printable(file + ": " + fault.what);
+  return core::printable(file + ": " + fault.where + ": " + fault.what);
 }
 
 }  // namespace engine::content::detail

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/printable.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/scenario/commands.hpp"
 #include "engine/scenario/run_state.hpp"
@@ -177,11 +178,12 @@ class FilePlayer {
       return;
     }
     ++result_.failed;
-    out_ << ctx.file() << ":" << ctx.line() << ": expected " << check.expected << ", got " << check.got << "\n";
+    out_ << core::printable(ctx.file()) << ":" << ctx.line() << ": expected " << core::printable(check.expected)
+         << ", got " << core::printable(check.got) << "\n";
   }
 
   bool stop(FileContext& ctx, const std::string& why) {
-    err_ << ctx.file() << ":" << ctx.line() << ": " << why << "\n";
+    err_ << core::printable(ctx.file()) << ":" << ctx.line() << ": " << core::printable(why) << "\n";
     return false;
   }
 
@@ -222,7 +224,7 @@ RunResult runFiles(const std::vector<std::string>& files, const RunOptions& opti
   for (const std::string& file : files) {
     std::string text, fault = readScenarioFile(file, text);
     if (!fault.empty()) {
-      err << file << ": " << fault << "\n";
+      err << core::printable(file) << ": " << fault << "\n";
       total.stopped = true;
       continue;
     }

@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
              "t.scn:3: place: argument 2 must be within 100000 m of the origin, got \"1e39\""},
         Stop{"a turn no float holds", "load Yard\nframes 1\nturn name:Hub 1e39\n",
              "t.scn:3: turn: argument 2 is out of range, got \"1e39\""},
+        Stop{"control bytes in a line", "jump\x1b[2J\n", "t.scn:1: unknown command \"jump\\x1b[2J\""},
         Stop{"a list index that would wrap", "load Yard\nframes 1\nactivate @Counter.items[18446744073709551617]\n",
              "t.scn:3: selector \"@Counter.items[18446744073709551617]\": the index is out of range"}),
     [](const ::testing::TestParamInfo<Stop>& param) {

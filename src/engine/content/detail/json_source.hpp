@@ -32,9 +32,6 @@ Json parseBounded(std::string_view text, const Limits& limits);
 // A short description of a JSON value's kind for messages: "a number", "a text" ...
 std::string describe(const Json& value);
 
-// TEXT with control bytes shown as \\xNN, so a bad file cannot drive the terminal.
-std::string printable(std::string_view text);
-
 // "FILE: WHERE: WHAT", or "FILE: WHAT" for a fault of the whole file; control bytes
 // of the file's text are shown escaped.
 std::string faultText(const std::string& file, const ContentFault& fault);
