@@ -18,6 +18,7 @@ LEVEL_SPACING = 1200.0  # metres between the levels' origins along +X
 LANE = 1.75  # the right lane's centre from the road's centre
 PAVEMENT_EDGE = 6.8  # road half width with kerb and pavement
 MAP_HEIGHT = 299.7  # the map's marks lie this high, above the world, for the map camera
+KERB_WIDTH, KERB_HEIGHT = 0.3, 0.15  # the road art's kerb (src/game/art/world.hpp)
 FENCE_MARGIN = 25.0  # metres from the back streets to the fence round the level
 # Room the largest bus has in a bay: in length to stop in, in width at the hardest level.
 BAY_MARGIN_LENGTH = 2.5
@@ -364,7 +365,16 @@ class LevelBuilder:
         s, lateral = self.bay_centre()
         yaw = r.yaw(s)
         c = r.point(s, lateral)
-        b = root.add(Obj("Bay", pos=at(c), yaw=yaw, scale=(bay["width"] / 3.6, 1, bay["length"] / 14.0)))
+        # Asphalt over the pavement and the verge the bay takes, level with the kerb top,
+        # so the whole bay lies on asphalt; its lines are painted on that.
+        inner = self.road_width / 2 + KERB_WIDTH
+        outer = lateral + bay["width"] / 2 + 0.6
+        pad = r.point(s, (inner + outer) / 2)
+        root.add(Obj("BayApron", pos=at(pad, KERB_HEIGHT + 0.004), yaw=yaw,
+                     scale=((outer - inner) / 10.0, 1, (bay["length"] + 3.0) / 10.0))).comp(
+            "MeshRenderer", mesh="road_plain", material="art_world")
+        b = root.add(Obj("Bay", pos=at(c, KERB_HEIGHT), yaw=yaw,
+                         scale=(bay["width"] / 3.6, 1, bay["length"] / 14.0)))
         b.comp("MeshRenderer", mesh="parking_bay_bus", material="art_world")
         for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
             p = r.point(s + z * bay["length"] / 2, lateral + x * bay["width"] / 2)
