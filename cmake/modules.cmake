@@ -44,7 +44,7 @@ endfunction()
 function(kerb_check_layers)
   add_custom_target(check_layers ALL
     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
-    COMMENT "Checking that src/engine does not include src/game")
+    COMMENT "Checking that src/engine does not include src/game and the game uses no engine detail")
 endfunction()
 
 # kerb_test(NAME DIR DEPS ...): one GoogleTest executable of every .cpp below DIR.
