@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/desktop/gl.hpp"
@@ -55,7 +56,6 @@ int SdlWindow::open(const WindowOptions& options, std::string& error) {
     return kExitNoDisplay;
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;
   for (bool multisample : {true, false}) {
     requestContext(multisample);
@@ -77,6 +77,7 @@ int SdlWindow::open(const WindowOptions& options, std::string& error) {
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
   if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) glRenderer_ = name;
   SDL_SetWindowMinimumSize(window_, 320, 180);
+  if (options.fullscreen) toggleFullscreen();
   return kExitOk;
 }
 
@@ -89,9 +90,26 @@ void SdlWindow::close() {
   videoStarted_ = false;
 }
 
+// Full screen is a borderless window over the whole display, placed and sized by the
+// game itself: SDL's desktop full screen asks the window manager, and without one the
+// window keeps its size while SDL reports the display's, so the drawing would not fit.
 void SdlWindow::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (fullscreen_) {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, restoreW_, restoreH_);
+    SDL_SetWindowPosition(window_, restoreX_, restoreY_);
+    fullscreen_ = false;
+    return;
+  }
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) return;
+  SDL_GetWindowPosition(window_, &restoreX_, &restoreY_);
+  SDL_GetWindowSize(window_, &restoreW_, &restoreH_);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  SDL_RaiseWindow(window_);
+  fullscreen_ = true;
 }
 
 void SdlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }

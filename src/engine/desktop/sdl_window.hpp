@@ -36,6 +36,8 @@ class SdlWindow {
   void* context_ = nullptr;
   bool vsync_ = false;
   bool videoStarted_ = false;
+  bool fullscreen_ = false;
+  int restoreX_ = 0, restoreY_ = 0, restoreW_ = 1280, restoreH_ = 720;  // the window before full screen
   std::string glRenderer_;
 };
 
