@@ -102,7 +102,9 @@ int startGame(const Options& options) {
     return 2;
   }
   std::string start = options.scene.empty() ? content->buildList().start : options.scene;
-  if (!content->load(start, error)) {
+  // Built once here, to refuse a bad start scene before any window opens, and played as built.
+  std::unique_ptr<engine::core::Scene> first = content->load(start, error);
+  if (!first) {
     std::cerr << "kerbside: " << error << "\n";
     return 2;
   }
@@ -120,7 +122,7 @@ int startGame(const Options& options) {
   }
   if (level) rt.log().info("start: " + start + ", level " + std::to_string(*level));
   if (options.bus) setStatic("garage.BusIndex", engine::core::StaticValue{*options.bus});
-  rt.scenes().loadScene(start);
+  rt.scenes().loadPrepared(std::move(first));
 
   if (options.mode == Mode::Window) return engine::desktop::runWindow(rt, options.window);
   for (int i = 0; i < options.frames; ++i) rt.frame(kHeadlessFrameTime);

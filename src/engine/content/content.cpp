@@ -85,7 +85,7 @@ std::unique_ptr<core::Scene> ContentFolder::load(const std::string& name, std::s
     error = "scene \"" + name + "\" is not in the build list " + (dir_ / "build.json").string();
     return nullptr;
   }
-  return loadSceneFile(sceneFile(name), name, index, error, limits_);
+  return documents_->load(sceneFile(name), name, index, error, limits_);
 }
 
 core::SceneFactory ContentFolder::factory() const {

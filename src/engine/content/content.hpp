@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/content/limits.hpp"
+#include "engine/content/scene_documents.hpp"
 #include "engine/core/scene_manager.hpp"
 
 namespace engine::core {
@@ -29,9 +30,11 @@ class ContentFolder {
   const std::filesystem::path& dir() const { return dir_; }
   const core::BuildList& buildList() const { return build_; }
   std::filesystem::path sceneFile(const std::string& name) const;
-  // Builds scene NAME from its file; null with ERROR when the build list lacks it or
-  // the file is malformed.
+  // Builds scene NAME from its file, parsed once for this folder and its copies; null
+  // with ERROR when the build list lacks it or the file is malformed.
   std::unique_ptr<core::Scene> load(const std::string& name, std::string& error) const;
+  // How many times this folder and its copies read and parsed a scene file.
+  int sceneParses() const { return documents_->parses(); }
   // The scene manager's factory over this folder.
   core::SceneFactory factory() const;
 
@@ -39,6 +42,7 @@ class ContentFolder {
   std::filesystem::path dir_;
   core::BuildList build_;
   Limits limits_;
+  std::shared_ptr<SceneDocuments> documents_ = std::make_shared<SceneDocuments>();
 };
 
 // Gives RT's scene manager the folder's build list and its scene factory.

@@ -4,6 +4,7 @@
 
 #include "engine/content/detail/field_reader.hpp"
 #include "engine/content/detail/json_source.hpp"
+#include "engine/content/detail/scene_build.hpp"
 #include "engine/core/reflection.hpp"
 
 namespace engine::content {
@@ -260,8 +261,10 @@ class SceneBuilder {
   std::vector<std::pair<core::Component*, std::string>> built_;
 };
 
-std::unique_ptr<core::Scene> buildScene(const Json& root, const std::string& file, const std::string& name, int index,
-                                        std::string& error) {
+}  // namespace
+
+std::unique_ptr<core::Scene> detail::buildScene(const Json& root, const std::string& file, const std::string& name,
+                                                int index, std::string& error) {
   try {
     return SceneBuilder(file, name, index).build(root);
   } catch (const ContentFault& fault) {
@@ -272,8 +275,6 @@ std::unique_ptr<core::Scene> buildScene(const Json& root, const std::string& fil
   return nullptr;
 }
 
-}  // namespace
-
 std::unique_ptr<core::Scene> loadSceneText(std::string_view text, const std::string& file, const std::string& name,
                                            int index, std::string& error, const Limits& limits) {
   Json root;
@@ -283,7 +284,7 @@ std::unique_ptr<core::Scene> loadSceneText(std::string_view text, const std::str
     error = detail::faultText(file, fault);
     return nullptr;
   }
-  return buildScene(root, file, name, index, error);
+  return detail::buildScene(root, file, name, index, error);
 }
 
 std::unique_ptr<core::Scene> loadSceneFile(const std::filesystem::path& file, const std::string& name, int index,

@@ -32,10 +32,20 @@ bool SceneManager::loadScene(int buildIndex) {
   return true;
 }
 
+void SceneManager::loadPrepared(std::unique_ptr<Scene> scene) {
+  pending_ = scene->buildIndex();
+  prepared_ = std::move(scene);
+}
+
 bool SceneManager::processPending() {
   if (!pending_) return false;
   int index = *pending_;
   pending_.reset();
+  if (prepared_ && prepared_->buildIndex() == index) {
+    setActive(std::move(prepared_));
+    return true;
+  }
+  prepared_.reset();
   const std::string& name = build_.scenes[static_cast<size_t>(index)];
   if (!factory_) {
     runtime_.log().error("cannot load scene \"" + name + "\": no scene content is available");

@@ -37,6 +37,9 @@ class SceneManager {
   // Requests a load; false (and a logged error) when the build list lacks it.
   bool loadScene(const std::string& name);
   bool loadScene(int buildIndex);
+  // Requests the load of SCENE, already built from its file (the start scene, built once
+  // to check it before the first frame); a later request in the same frame replaces it.
+  void loadPrepared(std::unique_ptr<Scene> scene);
   bool hasPendingLoad() const { return pending_.has_value(); }
 
   Scene* activeScene() const { return active_.get(); }
@@ -56,6 +59,7 @@ class SceneManager {
   SceneFactory factory_;
   std::unique_ptr<Scene> active_;
   std::optional<int> pending_;
+  std::unique_ptr<Scene> prepared_;
 };
 
 }  // namespace engine::core

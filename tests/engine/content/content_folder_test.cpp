@@ -114,6 +114,64 @@ TEST_F(Folder, ASceneWithoutAFileOrNotInTheListLeavesTheGameWhereItWas) {
   EXPECT_TRUE(rt.log().contains("cannot load scene \"Elsewhere\": it is not in the build list"));
 }
 
+TEST_F(Folder, ASceneLoadedAgainIsBuiltAfreshFromItsFileParsedOnceUntilTheFileChanges) {
+  startInMenu();
+  for (int round = 0; round < 3; ++round) {
+    rt.scenes().loadScene("Level");
+    rt.frame(1.0 / 60);
+    GameObject* road = rt.scene()->find("Road");
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->getComponent<Probe>()->awakes, 1);
+    EXPECT_TRUE(road->activeSelf());
+    road->setActive(false);  // a change to a played scene must not reach the next load
+  }
+  EXPECT_EQ(folder->sceneParses(), 2);  // Menu and Level
+
+  dir.write("scenes/Level.json", R"({"objects": [{"name": "Bridge", "components": [{"type": "Probe"}]}]})");
+  rt.scenes().loadScene("Level");
+  rt.frame(1.0 / 60);
+  EXPECT_NE(rt.scene()->find("Bridge"), nullptr);
+  EXPECT_EQ(rt.scene()->find("Road"), nullptr);
+  EXPECT_EQ(folder->sceneParses(), 3);
+}
+
+TEST_F(Folder, AMalformedSceneIsNotKeptAndLoadsOnceMended) {
+  startInMenu();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    rt.scenes().loadScene("Broken");
+    rt.frame(1.0 / 60);
+    EXPECT_EQ(rt.scene()->name(), "Menu");
+  }
+  EXPECT_EQ(folder->sceneParses(), 3);
+  dir.write("scenes/Broken.json", R"({"objects": [{"name": "Mended"}]})");
+  rt.scenes().loadScene("Broken");
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(rt.scene()->name(), "Broken");
+  EXPECT_NE(rt.scene()->find("Mended"), nullptr);
+}
+
+TEST_F(Folder, APreparedSceneIsPlayedAsBuiltUnlessAnotherLoadComesFirst) {
+  std::string error;
+  folder = ContentFolder::open(dir.path(), error);
+  ASSERT_TRUE(folder) << error;
+  engine::content::install(rt, *folder);
+  rt.log().setEcho(false);
+  std::unique_ptr<engine::core::Scene> menu = folder->load("Menu", error);
+  ASSERT_TRUE(menu) << error;
+  GameObject* title = menu->find("Title");
+  rt.scenes().loadPrepared(std::move(menu));
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(rt.scene()->find("Title"), title);
+
+  rt.scenes().loadPrepared(folder->load("Menu", error));
+  rt.scenes().loadScene("Level");
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(rt.scene()->name(), "Level");
+  rt.scenes().loadScene("Menu");
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(rt.scene()->name(), "Menu");
+}
+
 TEST_F(Folder, AMissingBuildListIsNamed) {
   TempDir empty;
   std::string error;
