@@ -91,7 +91,7 @@ void VehicleSelectionN::Ok() {
 }
 
 void VehicleSelectionN::SelectVehicle() {
-  if (owned()) p::setInt("VehicleNo", _index);
+  p::setInt("VehicleNo", _index);
   p::loadScene("ModeSelection");
   PlayClickSound();
   p::showBanner(p::Corner::TopLeft);

@@ -1,8 +1,8 @@
 // VehicleSelectionN: the vehicle screen's purchase browser. It shows one vehicle at a
 // time between the first and the last, with its price or the select button and the
 // coin balance ("TotalCash"), buys the vehicle on show when the balance covers its
-// price, and goes on to the mode choice with an owned vehicle, which it also stores
-// under "VehicleNo" for the levels.
+// price, and goes on to the mode choice with the vehicle on show (its select button
+// shows only for an owned one), which it also stores under "VehicleNo" for the levels.
 #pragma once
 
 #include <string>
