@@ -91,8 +91,10 @@ TEST(InputMap, HudKeyBadgesNameTheMapsKeys) {
   EXPECT_EQ(actions, (std::set<std::string>{"Camera", "Go", "Handbrake", "Horn", "Pause", "Resume"}));
 }
 
-TEST(InputMap, RouteMenuAndGarageKeyBadgesNameTheMapsKeys) {
-  for (const char* file : {"content/scenes/routeMenu.json", "content/scenes/routeGarage.json"}) {
+TEST(InputMap, MenuKeyBadgesNameTheMapsKeys) {
+  for (const char* file :
+       {"content/scenes/routeMenu.json", "content/scenes/routeGarage.json", "content/scenes/splash.json",
+        "content/scenes/mainManu.json", "content/scenes/VehicleSelection.json", "content/scenes/ModeSelection.json"}) {
     auto scene = nlohmann::json::parse(readSource(file));
     std::vector<std::pair<std::string, std::string>> hints;
     for (const auto& o : scene["objects"]) collectHints(o, hints);
