@@ -138,7 +138,7 @@ def screen(desc):
     s.volumes(music=music, effects=click)
     c = s.canvas
     pictures = slideshow(c, desc)
-    column = element(c, "Buttons", "centre", (390, -10), (360, 560))
+    column = element(c, "Buttons", "centre", (390, -30), (360, 560))
     action_button(column, "Play", "top", (0, -40), (340, 96), [Call(hub, "main.play")], "Play", color=GREEN,
                   action="Go", label_size=38)
     rows = [("Settings", "main.settings", BLUE), ("DailyReward", "main.GiftsPanl", ORANGE),
