@@ -304,8 +304,8 @@ class LevelBuilder:
         self.scene.alighting[n] = hud.progress_props(hud_.props, f"unLoadingProps{n}", "unLoadingProps",
                                                      "Getting off")
         self.stop(root, stage[0], "PickUp", d["pick"], "pick", pick_confirm, waiting=True)
-        self.stop(root, stage[1], "DropOff", d["drop"], "drops", drop_confirm, waiting=False)
-        self.arrivals(stage[2], d["drop"])
+        drop_volume = self.stop(root, stage[1], "DropOff", d["drop"], "drops", drop_confirm, waiting=False)
+        self.arrivals(root, d["drop"], drop_volume)
         if self.endpoint:
             self.depot(root, stage[2])
         else:
@@ -340,15 +340,22 @@ class LevelBuilder:
                        loop=False, smooth=False, moveOnStart=False)
                 walkers.append(w)
             group.comp("BoardingWalk", walkers=[Ref(w) for w in walkers], stop=Ref(v), radius=14.0)
+        return v
 
-    def arrivals(self, stage, s):
+    def arrivals(self, root, s, volume):
+        """The passengers who get off at the drop-off: they step out of the bus's door
+        when it stands at the stop, walk to the pavement and on away from the road."""
         r = self.route
+        group = root.add(Obj("Arriving"))
+        walkers = []
         for i in range(4):
             p = r.point(s + 2 + i * 1.4, PAVEMENT_EDGE - 1.0)
-            o = stage.add(Obj(f"Arrived{i}", pos=at(p, 0.15), yaw=(r.yaw(s) + 90) % 360))
+            o = group.add(Obj(f"Arrived{i}", pos=at(p, 0.15), yaw=(r.yaw(s) + 90) % 360))
             o.comp("MeshRenderer", mesh=f"passenger_{(self.n + i + 2) % 6}", material="art_world")
-            o.comp("PathFollower", points=[v3(p[0], 0.15, p[1]),
-                                           v3(*self.away(p, s, 14 + 2 * i))], speed=1.3, loop=False)
+            o.comp("PathFollower", points=[v3(p[0], 0.15, p[1]), v3(*self.away(p, s, 14 + 2 * i))],
+                   speed=1.2 + 0.15 * i, loop=False, smooth=False)
+            walkers.append(o)
+        group.comp("BoardingWalk", walkers=[Ref(w) for w in walkers], stop=Ref(volume), radius=14.0, alighting=True)
 
     def away(self, p, s, dist):
         rx, rz = right_of(self.route.direction(s))
