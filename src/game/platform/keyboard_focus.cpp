@@ -41,6 +41,10 @@ void KeyboardFocus::onDisable() {
   if (frame) frame->setActive(false);
 }
 
+void KeyboardFocus::onDestroy() {
+  if (live_ == this) live_ = nullptr;
+}
+
 std::vector<engine::ui::Button*> KeyboardFocus::reachableButtons() const {
   std::vector<engine::ui::Button*> out;
   for (engine::core::Component* c : scene().components()) {

@@ -21,7 +21,7 @@ class KeyboardFocus : public engine::core::Component {
   engine::core::GameObject* frame = nullptr;
 
   void onDisable() override;
-  void onDestroy() override { onDisable(); }
+  void onDestroy() override;
   void update() override;
 
   // The object the live focus of the scene is on, if any.
