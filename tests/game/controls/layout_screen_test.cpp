@@ -171,4 +171,22 @@ TEST_F(ScreenEdgeTest, TheTestUsesTheCurrentScreenSize) {
   EXPECT_TRUE(gc::mousedrag::IsRectTransformInsideSreen(rect));
 }
 
+// A session that drags every control and resets writes all 112 keys of the layout,
+// each spelt exactly.
+TEST_F(LayoutScreenTest, ASessionWritesEveryKeyOfTheLayout) {
+  build();
+  start();
+  for (int i = 0; i < gc::kControlCount; ++i) drag(i, {{0, 20}});
+  reset->resetButton();
+  std::vector<std::string> keys = {"Choice", "Reset"};
+  for (char d = '0'; d <= '9'; ++d) {
+    const std::string one(1, d), two(2, d);
+    for (const char* p : {"ButtonX", "ButtonY", "ButtonZ", "ButtonRX", "ButtonRY", "ButtonRZ", "t", "s"})
+      keys.push_back(p + one);
+    for (const char* p : {"ButtonX", "t", "s"}) keys.push_back(p + two);
+  }
+  ASSERT_EQ(keys.size(), 112u);
+  for (const std::string& k : keys) EXPECT_TRUE(store().hasKey(k)) << k;
+}
+
 }  // namespace controls_test
