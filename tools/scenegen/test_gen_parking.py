@@ -50,6 +50,8 @@ class BadParkingDescriptions(unittest.TestCase):
             (8, lambda l: l["path"].__setitem__(1, [10, 39]), "level 8: the reference path does not run straight"),
             (11, lambda l: l.__setitem__("coneLane", {"lateral": 2.0, "from": 0, "to": 9}), "level 11: the cone lane"),
             (3, lambda l: l["path"].__setitem__(0, [-60, -18]), "level 3: the reference path leaves the lot at point 0"),
+            (2, lambda l: l.pop("reverse"), "level 2: the bus starts facing against a path it drives forwards"),
+            (4, lambda l: l.__setitem__("reverse", True), "level 4: the bus starts facing along a path it drives backwards"),
         ]
         for level, change, message in cases:
             with self.subTest(level=level, message=message):

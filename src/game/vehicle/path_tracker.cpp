@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game::vehicle {
 
@@ -100,7 +101,20 @@ void PathTracker::passStops(const TrackedVehicle& v, float dt) {
   }
 }
 
-DriveActions PathTracker::step(const TrackedVehicle& v, float dt) {
+// Backwards the vehicle is driven as one whose rear is its front: in reverse gear the
+// brake pedal drives and the gas pedal brakes, and the front wheels turn it the other way.
+DriveActions PathTracker::step(const TrackedVehicle& vehicle, float dt) {
+  if (!tuning_.reverse) return drive(vehicle, dt);
+  TrackedVehicle mirrored = vehicle;
+  mirrored.forward = vehicle.forward * -1.0f;
+  mirrored.forwardSpeed = -vehicle.forwardSpeed;
+  DriveActions out = drive(mirrored, dt);
+  std::swap(out.gas, out.brake);
+  out.steer = -out.steer;
+  return out;
+}
+
+DriveActions PathTracker::drive(const TrackedVehicle& v, float dt) {
   DriveActions out;
   if (curve_.empty()) return out;
   if (located_) progress_ = curve_.closestDistanceNear(v.position, progress_, kSearchWindow);

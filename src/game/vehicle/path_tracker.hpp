@@ -20,6 +20,7 @@ struct TrackerTuning {
   float stopWait = 1.0f;       // seconds it stands at a stop before going on
   float lookAheadMin = 5;      // metres
   float lookAheadTime = 0.7f;  // seconds of travel added to the look-ahead
+  bool reverse = false;        // the path is driven backwards, rear first
 };
 
 struct TrackedVehicle {
@@ -37,7 +38,7 @@ class PathTracker {
   PathTracker(engine::services::PathCurve curve, const std::vector<engine::core::Vec3>& stops, TrackerTuning tuning);
 
   // The driver's input for this step.
-  DriveActions step(const TrackedVehicle& v, float dt);
+  DriveActions step(const TrackedVehicle& vehicle, float dt);
 
   // Where along the path the vehicle is, in metres.
   float progress() const { return progress_; }
@@ -50,6 +51,7 @@ class PathTracker {
   float targetSpeed() const { return targetSpeed_; }
 
  private:
+  DriveActions drive(const TrackedVehicle& v, float dt);
   float distanceAhead(float target) const;
   float bendSpeed() const;
   float stopSpeed() const;

@@ -15,6 +15,7 @@ PathTracker ReferencePath::makeTracker() const {
   t.cruiseSpeed = cruiseSpeed;
   t.lateralAccel = lateralAccel;
   t.stopWait = stopWait;
+  t.reverse = reverse;
   return PathTracker(engine::services::PathCurve(points, loop, smooth), stops, t);
 }
 
@@ -55,7 +56,8 @@ void registerReferencePath() {
       .field("smooth", &ReferencePath::smooth)
       .field("cruiseSpeed", &ReferencePath::cruiseSpeed)
       .field("lateralAccel", &ReferencePath::lateralAccel)
-      .field("stopWait", &ReferencePath::stopWait);
+      .field("stopWait", &ReferencePath::stopWait)
+      .field("reverse", &ReferencePath::reverse);
 }
 
 }  // namespace game::vehicle

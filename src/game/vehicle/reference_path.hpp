@@ -20,6 +20,7 @@ class ReferencePath : public engine::core::Component {
   float cruiseSpeed = 8;      // m/s
   float lateralAccel = 1.6f;  // m/s^2 in bends
   float stopWait = 1.0f;      // seconds at each stop once the controls are back
+  bool reverse = false;       // driven backwards, rear first (a bay reversed into)
 
   PathTracker makeTracker() const;
   std::string validate() const override;

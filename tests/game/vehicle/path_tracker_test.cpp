@@ -100,3 +100,31 @@ TEST(PathTracker, StartsFromWhereTheVehicleStandsAndSkipsStopsBehindIt) {
   EXPECT_NEAR(tracker.progress(), 40, 1e-3f);
   EXPECT_EQ(tracker.stopsReached(), 1);
 }
+
+TEST(PathTracker, ReversesAlongAPathRearFirstAndStopsAtItsEnd) {
+  // Facing -Z, the bus backs along +Z and swings left into a bay at x = -8.
+  std::vector<Vec3> course{{0, 0, 0}, {0, 0, 12}, {-4, 0, 22}, {-8, 0, 30}, {-8, 0, 42}};
+  engine::services::PathCurve curve(course, false, true);
+  TrackerTuning tuning;
+  tuning.cruiseSpeed = 3;
+  tuning.reverse = true;
+  PathTracker tracker(curve, {}, tuning);
+  Bicycle bus;
+  bus.yaw = engine::core::kPi;
+  const float dt = 0.02f;
+  float worstOffPath = 0;
+  bool forwardEver = false;
+  for (int i = 0; i < 60 * 50 && !tracker.finished(); ++i) {
+    bus.step(tracker.step(bus.tracked(), dt), dt);
+    worstOffPath =
+        std::max(worstOffPath, distance(curve.pointAt(curve.closestDistance(bus.position())), bus.position()));
+    forwardEver = forwardEver || bus.speed > 0.05f;
+  }
+  ASSERT_TRUE(tracker.finished());
+  EXPECT_EQ(bus.gear, Gear::Reverse);
+  EXPECT_FALSE(forwardEver) << "it never rolls forwards";
+  EXPECT_LT(worstOffPath, 0.8f);
+  EXPECT_LT(distance(bus.position(), course.back()), 1.5f);
+  EXPECT_NEAR(std::fabs(std::remainder(bus.yaw, 2 * engine::core::kPi)), engine::core::kPi, 0.1f)
+      << "it ends facing out of the bay";
+}

@@ -108,6 +108,16 @@ class ParkingLevel:
                 self.fail(f"the reference path leaves the lot at point {i}")
         if not self.on_lot(self.desc["start"][:2]):
             self.fail("the start lies off the lot")
+        self.check_start_heading()
+
+    def check_start_heading(self):
+        """A bus starts facing along its path, or away from it when it backs into the bay."""
+        yaw = math.radians(float(self.desc["start"][2]))
+        (ax, az), (bx, bz) = self.path[0], self.path[1]
+        along = math.sin(yaw) * (bx - ax) + math.cos(yaw) * (bz - az)
+        if (along < 0) != bool(self.desc.get("reverse")):
+            self.fail("the bus starts facing " + ("along" if along > 0 else "against") + " a path it drives " +
+                      ("backwards" if self.desc.get("reverse") else "forwards"))
 
     def check_path(self, widest):
         bay = self.bay
@@ -162,7 +172,8 @@ class ParkingLevel:
             parking_world.fail_volume(fails, f"Fail{i}", (x, z), (w, d))
         o = root.add(Obj("ReferencePath"))
         o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in self.path], stops=[],
-               cruiseSpeed=float(self.desc.get("speed", 5.0)), lateralAccel=1.4)
+               cruiseSpeed=float(self.desc.get("speed", 5.0)), lateralAccel=1.4,
+               reverse=bool(self.desc.get("reverse", False)))
         return root
 
     @staticmethod

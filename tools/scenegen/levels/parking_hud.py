@@ -55,16 +55,16 @@ class ParkingHud(Hud):
         text(self.parking_image, "Label", "P", box=(60, 60), font_size=38)
 
     def parked_banner(self, c):
-        b = element(c, "ParkedBanner", "top", (0, -110), (420, 64), active=False)
+        b = element(c, "ParkedBanner", "top", (0, -170), (420, 64), active=False)
         image(b, sprite="ui_panel", color=DARK, hit=False)
         text(b, "Label", "Parked! Hold still", box=(420, 64), font_size=30, color=GREEN)
         self.parked = b
 
     def sound_buttons(self, c, ctl):
         # musicoff is the button that turns the sound off, shown while it is on.
-        self.music_off = button(self.controls, "SoundOff", "top-right", (-160, -210), (90, 90), "ui_circle",
+        self.music_off = button(self.controls, "SoundOff", "top-right", (-160, -250), (90, 90), "ui_circle",
                                 [1, 1, 1, 0.85], on_click=[Call(ctl, self.op("musicOfff"))], icon="icon_sound_on")
-        self.music_on = button(self.controls, "SoundOn", "top-right", (-160, -210), (90, 90), "ui_circle",
+        self.music_on = button(self.controls, "SoundOn", "top-right", (-160, -250), (90, 90), "ui_circle",
                                [1, 1, 1, 0.85], on_click=[Call(ctl, self.op("musicOnn"))], icon="icon_sound_off",
                                active=False)
 
