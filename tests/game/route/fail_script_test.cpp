@@ -56,6 +56,20 @@ TEST_F(FailScriptTest, CollisionsClimbTheHitLadderAndTheThirdFailsTheLevel) {
   EXPECT_EQ(rt->log().count("pppp"), 0);
 }
 
+TEST_F(FailScriptTest, TwoQuickThirdHitsBothRunTheThirdHitBranch) {
+  collide(*cone);
+  collide(*cone);
+  collide(*cone);
+  collide(obstacle("Truck"));
+  EXPECT_EQ(FailScript::failPoint, 2) << "both read 2 before either counts on";
+  seconds(2);
+  EXPECT_EQ(FailScript::failPoint, 4);
+  EXPECT_EQ(crash().clip->playCount(), 6) << "each third hit sounds twice";
+  EXPECT_TRUE(g->loadingAdsPanel->activeSelf());
+  seconds(2.1);
+  EXPECT_TRUE(g->levelFailPanel->activeSelf());
+}
+
 TEST_F(FailScriptTest, ObstacleVolumesCountWithoutTheCountInTheLog) {
   crash().onTriggerEnter(*cone);
   crash().onTriggerEnter(*cone);
