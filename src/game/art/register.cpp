@@ -24,6 +24,7 @@ std::vector<std::pair<std::string, std::function<Mesh()>>> meshGenerators() {
       {"wheel_bus", [] { return wheelMesh(0.52f, 0.34f, true); }},
       {"wheel_car", [] { return wheelMesh(0.33f, 0.22f, false); }},
       {"road_straight", roadStraight},
+      {"road_open_left", roadOpenLeft},
       {"road_junction", roadJunction},
       {"road_plain", roadPlain},
       {"pavement", pavementPiece},

@@ -26,19 +26,30 @@ void pavementSide(MeshBuilder& b, float side, float z0, float z1) {
 
 }  // namespace
 
-Mesh roadStraight() {
+namespace {
+
+// A straight piece; OPENLEFT leaves its left side without kerb or pavement, asphalt out
+// to the pavement's edge, where a side street meets it.
+Mesh straightPiece(bool openLeft) {
   MeshBuilder b;
   const float h = kPieceLength * 0.5f, edge = kRoadWidth * 0.5f;
-  b.ground(-edge, -h, edge, h, 0, pal::kAsphalt);
+  const float left = openLeft ? edge + kKerbWidth + kPavementWidth : edge;
+  b.ground(-left, -h, edge, h, 0, pal::kAsphalt);
   // Dashed centre line: 3 m paint, 2 m gap, and solid edge lines.
   for (float z = -h + 1; z < h; z += 5) b.ground(-0.07f, z, 0.07f, z + 3, kMarkY, pal::kLaneWhite);
   for (float side : {-1.0f, 1.0f}) {
+    if (openLeft && side < 0) continue;
     const float x = side * (edge - 0.3f);
     b.ground(x - 0.06f, -h, x + 0.06f, h, kMarkY, pal::kLaneWhite);
     pavementSide(b, side, -h, h);
   }
   return b.build();
 }
+
+}  // namespace
+
+Mesh roadStraight() { return straightPiece(false); }
+Mesh roadOpenLeft() { return straightPiece(true); }
 
 Mesh roadJunction() {
   MeshBuilder b;

@@ -14,6 +14,8 @@ inline constexpr float kKerbHeight = 0.15f;
 inline constexpr float kPavementWidth = 3.0f;
 
 Mesh roadStraight();
+// The same with its left side open to a side street: no kerb or pavement there.
+Mesh roadOpenLeft();
 Mesh roadJunction();
 Mesh roadPlain();
 Mesh pavementPiece();

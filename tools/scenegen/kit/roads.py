@@ -133,15 +133,17 @@ def polyline_length(points):
     return sum(_len(_sub(b, a)) for a, b in zip(points, points[1:]))
 
 
-def tile_road(parent, name, a, b, point, yaw):
-    """Straight road pieces of about 10 m from distance a to b along point(s), facing yaw."""
+def tile_road(parent, name, a, b, point, yaw, mesh_at=None):
+    """Straight road pieces of about 10 m from distance a to b along point(s), facing yaw;
+    MESH_AT(s) may name another piece for the one centred at s."""
     seg = parent.add(Obj(name))
     count = max(1, int(round((b - a) / 10.0)))
     step = (b - a) / count
     for i in range(count):
         s = a + step * (i + 0.5)
+        mesh = (mesh_at(s) if mesh_at else None) or "road_straight"
         seg.add(Obj(f"Piece{i}", pos=at(point(s)), yaw=yaw, scale=(1, 1, step / 10.0))
-                .comp("MeshRenderer", mesh="road_straight", material="art_world"))
+                .comp("MeshRenderer", mesh=mesh, material="art_world"))
     return seg
 
 

@@ -133,13 +133,22 @@ class LevelBuilder:
         for i in range(len(ends) - 1):
             a = ends[i] + (half_junction if i > 0 else -30.0)
             b = ends[i + 1] - (half_junction if i < len(ends) - 2 else -40.0)
-            tile_road(parent, f"Segment{i}", a, b, lambda s: r.point(s), r.yaw(ends[i] + 0.1))
+            tile_road(parent, f"Segment{i}", a, b, lambda s: r.point(s), r.yaw(ends[i] + 0.1), self.opening)
         for k, s in enumerate(r.corner_distances(), start=1):
             p = r.point(s)
             parent.add(Obj(f"Junction{k}", pos=at(p), yaw=r.yaw(s - 1)).comp("MeshRenderer", mesh="road_junction",
                                                                                material="art_world"))
         ground = parent.add(Obj("Grass", pos=(self.ox, 0, 150), scale=(4, 1, 4)))
         ground.comp("MeshRenderer", mesh="ground_grass", material="art_grass")
+
+    def opening(self, s):
+        """The road piece at distance s: open on the left where a side street of the
+        traffic's block meets the route, so no pavement runs across its mouth."""
+        if not self.desc.get("traffic"):
+            return None
+        if any(abs(s - end) < PAVEMENT_EDGE for end in self.traffic_block()):
+            return "road_open_left"
+        return None
 
     def keep_clear(self, side):
         d = self.desc
