@@ -6,9 +6,9 @@ Usage: control_layout.py LAYOUT.json OUT.json
 The ten controls are the level HUD's own (levels/transport_hud.py), in their places and
 at their default size, so a control dragged here lands on the same pixel in a level.
 Each carries its selection marker as its first child, a button bound to its buttonIndex
-(press: select, release: show the marker) and a mousedrag. Behind them a bus turns on a
-turntable as the level's view; the selected control's opacity and size sliders sit at
-the top, with Back and Reset beside them.
+(press: select, release: show the marker) and a mousedrag. Behind them a bus stands on a
+road as the level's view; the selected control's opacity and size sliders sit at the
+top, with Back and Reset beside them.
 """
 
 import json
@@ -101,10 +101,8 @@ class LayoutBuilder:
         for k in range(9):
             road.add(Obj(f"Piece{k}", pos=(0, 0.01, (k - 4) * 10.0))).comp("MeshRenderer", mesh="road_straight",
                                                                          material="art_world")
-        table = Obj("Turntable", pos=(0, 0.02, 0))
-        table.comp("rotObject")
         art = self.bus_art
-        body = table.add(Obj("Bus"))
+        body = Obj("PreviewBus", pos=(0, 0.02, 0))
         body.comp("MeshRenderer", mesh=art["body"], material="art_vehicle")
         for w, wheel in enumerate(art["wheels"]):
             x, y, z = wheel["pos"]
@@ -115,7 +113,7 @@ class LayoutBuilder:
         cam.comp("Camera", fieldOfView=50.0, nearClip=0.3, farClip=300.0, clear="color", clearColor=BACKDROP)
         cam.comp("AudioListener")
         watch = Obj("FocusWatch").comp("AppPaused")
-        return [env, table, cam, watch]
+        return [env, body, cam, watch]
 
     def place_controls(self, c):
         controls = level_controls()
