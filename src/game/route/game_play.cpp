@@ -7,6 +7,7 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/statics.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/garage/garage.hpp"
@@ -243,6 +244,7 @@ void registerGamePlay() {
       .routine("loadComplete", &GamePlay::loadComplete)
       .routine("loadFail", &GamePlay::loadFail)
       .routine("AIBUS", &GamePlay::AIBUS);
+  engine::core::statics().addReference("GamePlay.Instance", &GamePlay::Instance);
 }
 
 }  // namespace game::route
