@@ -92,6 +92,7 @@ void chooseLevel(const std::string& scene, int level) {
 
 int startGame(const Options& options) {
   engine::core::Runtime rt;
+  rt.log().setCapture(false);
   rt.provide<engine::settings::Store>(openSettings(options, rt.log()));
 
   std::string error;

@@ -8,7 +8,7 @@
 namespace engine::core {
 
 void Log::write(LogLevel level, std::string_view line) {
-  lines_.emplace_back(line);
+  if (capture_) lines_.emplace_back(line);
   if (level == LogLevel::Error) {
     ++errors_;
     lastError_ = line;

@@ -17,7 +17,8 @@ class Log {
   void warn(std::string_view line) { write(LogLevel::Warning, line); }
   void error(std::string_view line) { write(LogLevel::Error, line); }
 
-  // Lines written since the start or the last clear, without their level.
+  // Lines written since the start or the last clear, without their level; none while
+  // the capture is off.
   const std::vector<std::string>& lines() const { return lines_; }
   void clear() { lines_.clear(); }
   int count(std::string_view line) const;
@@ -25,6 +26,9 @@ class Log {
 
   // Console output is on in the game and off in tests that only read the capture.
   void setEcho(bool on) { echo_ = on; }
+  // The game itself reads no line back: it plays with the capture off, so a line written
+  // every frame does not hold memory for the whole run. Tests and scenarios keep it on.
+  void setCapture(bool on) { capture_ = on; }
   // Error lines written so far (a clear keeps the count), and the last of them.
   int errorCount() const { return errors_; }
   const std::string& lastError() const { return lastError_; }
@@ -34,6 +38,7 @@ class Log {
   std::vector<std::string> lines_;
   int errors_ = 0;
   std::string lastError_;
+  bool capture_ = true;
   bool echo_ = true;
   bool echoInfo_ = true;
 };
