@@ -7,5 +7,7 @@
 namespace bench::workload {
 
 std::uint64_t allocations();
+// Called on each allocation while set (not for allocations the hook itself makes).
+void setAllocationHook(void (*hook)());
 
 }  // namespace bench::workload

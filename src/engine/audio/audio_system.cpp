@@ -82,17 +82,17 @@ bool AudioSystem::isPlaying(const AudioSource& source) const {
 
 void AudioSystem::endFrame() {
   backend_->advance(core::time().unscaledDeltaTime());
-  std::vector<AudioSource*> still;
-  still.reserve(playing_.size());
+  // Compacted in place: a frame allocates nothing for the voices that ended.
+  std::size_t kept = 0;
   for (AudioSource* s : playing_) {
     if (backend_->playing(s->voice_)) {
       backend_->update(s->voice_, settingsFor(*s));
-      still.push_back(s);
+      playing_[kept++] = s;
     } else {
       s->voice_ = 0;
     }
   }
-  playing_ = std::move(still);
+  playing_.resize(kept);
 }
 
 void AudioSystem::componentDestroyed(core::Component& component) {

@@ -137,8 +137,15 @@ void Scene::activationChanged(GameObject& root, bool wasActive) {
   if (!started_ || unloading_) return;
   bool now = root.activeInHierarchy();
   if (now == wasActive) return;
-  std::vector<GameObject*> subtree;
+  if (subtreeDepth_ == subtrees_.size()) subtrees_.emplace_back();
+  std::vector<GameObject*>& subtree = subtrees_[subtreeDepth_];
+  subtree.clear();
   collectSubtree(root, subtree);
+  struct Nested {
+    std::size_t& depth;
+    explicit Nested(std::size_t& d) : depth(++d) {}
+    ~Nested() { --depth; }
+  } nested(subtreeDepth_);
   if (now) {
     for (GameObject* o : subtree) {
       // Each object is tested again: an earlier callback may have switched it.

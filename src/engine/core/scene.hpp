@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,6 +134,10 @@ class Scene {
   std::array<CallbackList, kSlotCount> callbacks_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
+  // Lists kept for activation changes, one per level of nesting (a callback may switch
+  // another object), so switching objects on and off allocates nothing once warm.
+  std::deque<std::vector<GameObject*>> subtrees_;
+  std::size_t subtreeDepth_ = 0;
   bool started_ = false;
   bool unloading_ = false;
 };

@@ -122,6 +122,36 @@ TEST(Lifecycle, AnObjectInactiveInTheFileIsNotAwokenUntilActivated) {
   EXPECT_EQ(w.enables, 2);
 }
 
+struct Switcher : Component {
+  GameObject* other = nullptr;
+  void onEnable() override { other->setActive(true); }
+};
+
+TEST(Lifecycle, AnObjectSwitchedOnWhileAnotherIsSwitchingOnLeavesNeitherHalfDone) {
+  Runtime rt;
+  auto scene = std::make_unique<Scene>("s", 0);
+  GameObject& a = scene->createObject("a");
+  Switcher& first = scene->createObject("a1", &a).addComponent<Switcher>();
+  Waiter& second = scene->createObject("a2", &a).addComponent<Waiter>();
+  GameObject& b = scene->createObject("b");
+  Waiter& inB = scene->createObject("b1", &b).addComponent<Waiter>();
+  first.other = &b;
+  a.setActive(false);
+  b.setActive(false);
+  rt.scenes().setActive(std::move(scene));
+  rt.frame(kFrame);
+
+  for (int round = 1; round <= 2; ++round) {
+    a.setActive(true);
+    EXPECT_EQ(second.enables, round);
+    EXPECT_EQ(inB.enables, round);
+    a.setActive(false);
+    b.setActive(false);
+    EXPECT_EQ(second.disables, round);
+    EXPECT_EQ(inB.disables, round);
+  }
+}
+
 TEST(Lifecycle, ALoadRequestedInAHandlerTakesEffectAtTheNextFrame) {
   Runtime rt;
   rt.scenes().setBuildList({{"first", "second"}, "first"});
