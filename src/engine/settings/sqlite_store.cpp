@@ -88,9 +88,37 @@ bool SqliteStore::readSlot(std::string_view key, int type, Read&& read, bool qui
   sqlite3_bind_int(q.get(), 2, type);
   int rc = sqlite3_step(q.get());
   if (rc == SQLITE_ROW) read(q.get());
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE && !quiet) reportFailure("read", key, detail::faultText(db_->db.get(), rc));
+  const bool failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
+  if (failed && !quiet) reportFailure("read", key, detail::faultText(db_->db.get(), rc));
   q.reset();
-  return rc == SQLITE_ROW;
+  return !failed;
+}
+
+SqliteStore::Known* SqliteStore::known(std::string_view key) {
+  auto it = known_.find(key);
+  return it == known_.end() ? nullptr : &it->second;
+}
+
+SqliteStore::Known& SqliteStore::knownAt(std::string_view key) {
+  if (Known* k = known(key)) return *k;
+  return known_.emplace(std::string(key), Known{}).first->second;
+}
+
+void SqliteStore::remember(std::string_view key, const Slots& saved) {
+  Known& k = knownAt(key);
+  if (saved.intValue) {
+    k.values.intValue = saved.intValue;
+    k.intKnown = true;
+  }
+  if (saved.floatValue) {
+    k.values.floatValue = saved.floatValue;
+    k.floatKnown = true;
+  }
+  if (saved.textValue) {
+    k.values.textValue = saved.textValue;
+    k.textKnown = true;
+  }
+  k.anySlot = true;
 }
 
 template <class Bind>
@@ -127,24 +155,39 @@ std::optional<T> SqliteStore::held(std::string_view key, std::optional<T> Slots:
 std::optional<int> SqliteStore::intSlot(std::string_view key, bool quiet) {
   std::optional<int> value = held(key, &Slots::intValue);
   if (value) return value;
-  readSlot(
-      key, kInt, [&](sqlite3_stmt* q) { value = sqlite3_column_int(q, 0); }, quiet);
+  if (const Known* k = known(key); k && k->intKnown) return k->values.intValue;
+  if (readSlot(
+          key, kInt, [&](sqlite3_stmt* q) { value = sqlite3_column_int(q, 0); }, quiet)) {
+    Known& k = knownAt(key);
+    k.values.intValue = value;
+    k.intKnown = true;
+  }
   return value;
 }
 
 std::optional<float> SqliteStore::floatSlot(std::string_view key, bool quiet) {
   std::optional<float> value = held(key, &Slots::floatValue);
   if (value) return value;
-  readSlot(
-      key, kFloat, [&](sqlite3_stmt* q) { value = static_cast<float>(sqlite3_column_double(q, 0)); }, quiet);
+  if (const Known* k = known(key); k && k->floatKnown) return k->values.floatValue;
+  if (readSlot(
+          key, kFloat, [&](sqlite3_stmt* q) { value = static_cast<float>(sqlite3_column_double(q, 0)); }, quiet)) {
+    Known& k = knownAt(key);
+    k.values.floatValue = value;
+    k.floatKnown = true;
+  }
   return value;
 }
 
 std::optional<std::string> SqliteStore::textSlot(std::string_view key, bool quiet) {
   std::optional<std::string> value = held(key, &Slots::textValue);
   if (value) return value;
-  readSlot(
-      key, kText, [&](sqlite3_stmt* q) { value = columnText(q, 0); }, quiet);
+  if (const Known* k = known(key); k && k->textKnown) return k->values.textValue;
+  if (readSlot(
+          key, kText, [&](sqlite3_stmt* q) { value = columnText(q, 0); }, quiet)) {
+    Known& k = knownAt(key);
+    k.values.textValue = value;
+    k.textKnown = true;
+  }
   return value;
 }
 
@@ -160,6 +203,7 @@ void SqliteStore::setInt(std::string_view key, int value) {
     return;
   }
   bool saved = writeNow(key, kInt, [&](sqlite3_stmt* q) { sqlite3_bind_int(q, 3, value); });
+  if (saved) remember(key, Slots{value, std::nullopt, std::nullopt});
   keepUnsaved(
       key, saved, [&](Slots& s) { s.intValue = value; }, [](Slots& s) { s.intValue.reset(); });
 }
@@ -174,6 +218,7 @@ void SqliteStore::setFloat(std::string_view key, float value) {
     return;
   }
   bool saved = writeNow(key, kFloat, [&](sqlite3_stmt* q) { sqlite3_bind_double(q, 3, static_cast<double>(stored)); });
+  if (saved) remember(key, Slots{std::nullopt, stored, std::nullopt});
   keepUnsaved(
       key, saved, [&](Slots& s) { s.floatValue = stored; }, [](Slots& s) { s.floatValue.reset(); });
 }
@@ -188,6 +233,7 @@ void SqliteStore::setString(std::string_view key, std::string_view value) {
   bool saved = writeNow(key, kText, [&](sqlite3_stmt* q) {
     sqlite3_bind_text(q, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   });
+  if (saved) remember(key, Slots{std::nullopt, std::nullopt, std::string(value)});
   keepUnsaved(
       key, saved, [&](Slots& s) { s.textValue = std::string(value); }, [](Slots& s) { s.textValue.reset(); });
 }
@@ -200,11 +246,16 @@ void SqliteStore::keepUnsaved(std::string_view key, bool saved, Keep&& keep, Dro
 
 bool SqliteStore::hasKey(std::string_view key) {
   if (pending_.contains(key) || unsaved_.contains(key)) return true;
+  if (const Known* k = known(key); k && k->anySlot) return *k->anySlot;
   detail::Statement& q = db_->exists;
   bindKey(q.get(), key);
   int rc = sqlite3_step(q.get());
   q.reset();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure("read", key, detail::faultText(db_->db.get(), rc));
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    reportFailure("read", key, detail::faultText(db_->db.get(), rc));
+    return false;
+  }
+  knownAt(key).anySlot = rc == SQLITE_ROW;
   return rc == SQLITE_ROW;
 }
 
@@ -260,8 +311,10 @@ void SqliteStore::commitPending() {
   if (rc == SQLITE_OK) {
     ++commits_;
     reportSuccess();
-    for (const auto& [key, s] : batch)
+    for (const auto& [key, s] : batch) {
+      remember(key, s);
       if (unsaved_.contains(key)) dropSlots(unsaved_.at(key), s);
+    }
     return;
   }
   const std::string fault = detail::faultText(db, rc);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -78,8 +79,21 @@ class SqliteStore final : public Store {
 
  private:
   struct Connection;
+  // A read from the file; false when it failed (it is reported unless QUIET).
   template <class Read>
   bool readSlot(std::string_view key, int type, Read&& read, bool quiet = false);
+  // The file's slots as this store last read or saved them, so that a key read every
+  // frame reaches SQLite (and its file locks) once. This store is the file's only writer
+  // during play, so the copy stays true; values waiting to be saved are not in it.
+  struct Known {
+    Slots values;
+    bool intKnown = false, floatKnown = false, textKnown = false;
+    std::optional<bool> anySlot;
+  };
+  Known* known(std::string_view key);
+  Known& knownAt(std::string_view key);
+  // The slots of KEY that SAVED holds are now in the file.
+  void remember(std::string_view key, const Slots& saved);
   template <class T>
   std::optional<T> held(std::string_view key, std::optional<T> Slots::*slot) const;
   // QUIET: a read that fails is not reported (the write that asked reports its own).
@@ -117,6 +131,7 @@ class SqliteStore final : public Store {
   SlotTable unsaved_;
   // The writes of the frame in progress.
   SlotTable pending_;
+  std::map<std::string, Known, std::less<>> known_;
   bool batching_ = false;
   std::uint64_t commits_ = 0;
   bool failing_ = false;

@@ -120,6 +120,39 @@ TEST(SqliteStore, PauseAndQuitFoldTheLogIntoTheFile) {
   EXPECT_EQ(RawDb(file).text("SELECT value FROM settings WHERE key = 'coins'"), "5");
 }
 
+// A slot read or saved once is answered from memory: with the table taken away by another
+// program, what the store already knows still reads true and its own writes read back,
+// while a key it never read reports the failure and reads as unset.
+TEST(SqliteStore, ASlotReadOrSavedOnceIsReadFromMemoryAndFollowsTheStoresOwnWrites) {
+  TempDir dir;
+  const fs::path file = dir / "settings.db";
+  engine::core::Log log;
+  log.setEcho(false);
+  SqliteStore s(file, log);
+  s.setInt("coins", 3);
+  EXPECT_EQ(s.getFloat("Music"), 0.0f);
+  EXPECT_FALSE(s.hasKey("player"));
+  s.beginFrame();
+  s.setString("player", "Ace");
+  s.setInt("coins", 4);
+  s.endFrame();
+
+  RawDb other(file);
+  other.exec("ALTER TABLE settings RENAME TO kept");
+  EXPECT_EQ(s.getInt("coins"), 4);
+  EXPECT_EQ(s.getFloat("Music"), 0.0f);
+  EXPECT_EQ(s.getString("player"), "Ace");
+  EXPECT_TRUE(s.hasKey("player"));
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  EXPECT_EQ(s.getInt("level"), 0);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("could not read \"level\""), std::string::npos) << log.lines()[0];
+
+  other.exec("ALTER TABLE kept RENAME TO settings");
+  other.exec("INSERT INTO settings(key, type, value) VALUES('level', 0, 7)");
+  EXPECT_EQ(s.getInt("level"), 7) << "a read that failed is not kept";
+}
+
 // Writes outside a frame fail one by one; a frame's writes fail as one commit.
 class UnsavedWrites : public ::testing::TestWithParam<bool> {};
 
