@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/vehicle/driving_controls.hpp"
 #include "game/vehicle/reference_path.hpp"
 #include "game/vehicle/vehicle.hpp"
 
@@ -38,7 +39,9 @@ void GuidanceArrow::lateUpdate() {
   engine::core::GameObject* player = scene().findWithTag("Player");
   const Vehicle* v = player ? player->getComponent<Vehicle>() : nullptr;
   const ReferencePath* path = findReferencePath();
-  if (!v || !path || v->frozen() || path->points.size() < 2) {
+  const DrivingControls* controls = findDrivingControls();
+  const bool stopped = v && (v->frozen() || (controls && !controls->shown()));
+  if (!v || !path || stopped || path->points.size() < 2) {
     show(false);
     return;
   }

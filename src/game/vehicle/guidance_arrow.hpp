@@ -1,8 +1,8 @@
 // GuidanceArrow: an arrow floating over the player's vehicle's roof that points along
 // the level's reference path towards the current target (pick-up, drop-off, bay): at
 // the point lookAhead metres along the path from the vehicle, so it swings into a turn
-// before the junction. It hides while the vehicle stands frozen at a stop or has no
-// path. The chase views look down on it over the roof.
+// before the junction. It hides at a stop (the vehicle frozen, or the driving controls
+// hidden until Go) and without a path. The chase views look down on it over the roof.
 #pragma once
 
 #include <vector>

@@ -284,4 +284,11 @@ TEST_F(VehicleTest, GuidanceArrowPointsIntoTheTurnOverTheRoofAndHidesAtAStop) {
   body->setKinematic(true);
   frames(1);
   EXPECT_FALSE(renderer.enabled());
+  body->setKinematic(false);  // the bar lets the bus go, but the controls wait for Go
+  canvasObject->setActive(false);
+  frames(1);
+  EXPECT_FALSE(renderer.enabled());
+  canvasObject->setActive(true);
+  frames(1);
+  EXPECT_TRUE(renderer.enabled());
 }
