@@ -183,7 +183,8 @@ class RouteHud:
         self.exit_buttons(p, m)
 
     def exit_buttons(self, p, m):
+        # The back key returns to the route menu the level was chosen from.
         button(p, "Menu", "bottom", (-190, 80), (150, 80), "ui_button", BLUE, on_click=[Call(m, "GamePlay.Menu")],
-               label="Menu")
+               label="Menu", action="Back")
         button(p, "Restart", "bottom", (-20, 80), (150, 80), "ui_button", BLUE,
                on_click=[Call(m, "GamePlay.Restart")], label="Restart")

@@ -144,8 +144,10 @@ class Hud:
         x = -150 if centre else -225
         button(p, "MainMenu", "bottom", (x, 90), (140, 80), "ui_button", BLUE,
                on_click=[Call(ctl, self.op("main"))], label="Menu")
+        # The back key steps back to the list the level was chosen from, so a keyboard
+        # alone can leave a paused, finished or failed level.
         button(p, "LevelList", "bottom", (x + 150, 90), (140, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, self.op("levels"))], label="Levels")
+               on_click=[Call(ctl, self.op("levels"))], label="Levels", action="Back")
         button(p, "Restart", "bottom", (x + 300, 90), (140, 80), "ui_button", BLUE,
                on_click=[Call(ctl, self.op("restart"))], label="Restart")
 
