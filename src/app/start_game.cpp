@@ -11,6 +11,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/desktop/window.hpp"
 #include "engine/physics/pointer_picking.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/settings/memory_store.hpp"
 #include "engine/settings/open_store.hpp"
 
@@ -88,6 +89,16 @@ void chooseLevel(const std::string& scene, int level) {
     f->set(engine::core::StaticValue{level});
 }
 
+// The window as asked for, with the multisamples of the stored quality preset.
+engine::desktop::WindowOptions windowOptions(const Options& o) {
+  engine::desktop::WindowOptions w = o.window;
+  engine::settings::Store& store = engine::settings::store();
+  const char* key = engine::render::kQualityKey;
+  w.multisamples =
+      engine::render::multisamplesFor(engine::render::qualityFromStored(store.hasKey(key), store.getInt(key)));
+  return w;
+}
+
 }  // namespace
 
 int startGame(const Options& options) {
@@ -125,7 +136,7 @@ int startGame(const Options& options) {
   if (options.bus) setStatic("garage.BusIndex", engine::core::StaticValue{*options.bus});
   rt.scenes().loadPrepared(std::move(first));
 
-  if (options.mode == Mode::Window) return engine::desktop::runWindow(rt, options.window);
+  if (options.mode == Mode::Window) return engine::desktop::runWindow(rt, windowOptions(options));
   for (int i = 0; i < options.frames; ++i) rt.frame(kHeadlessFrameTime);
   rt.shutdown();
   return 0;

@@ -253,9 +253,10 @@ void DesktopLoop::report() const {
   const FrameSample mean = stats_.mean();
   std::printf(
       "frame report: %zu frames, frame time median %.2f ms, p99 %.2f ms; draw calls %d, triangles %llu; "
-      "first frame %.0f ms; peak memory %ld MB\n",
+      "first frame %.0f ms; peak memory %ld MB; multisamples %d (%s)\n",
       record_.size(), record_.percentile(50), record_.percentile(99), mean.drawCalls,
-      static_cast<unsigned long long>(mean.triangles), firstFrameMs_, peakMemoryKb() / 1024);
+      static_cast<unsigned long long>(mean.triangles), firstFrameMs_, peakMemoryKb() / 1024, window_.multisamples(),
+      window_.glRenderer().c_str());
 }
 
 }  // namespace engine::desktop

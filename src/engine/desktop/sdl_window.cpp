@@ -7,12 +7,13 @@
 
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/window.hpp"
+#include "engine/render/quality.hpp"
 
 namespace engine::desktop {
 
 namespace {
 
-void requestContext(bool multisample) {
+void requestContext(int samples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -21,8 +22,8 @@ void requestContext(bool multisample) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
 }  // namespace
@@ -55,37 +56,52 @@ int SdlWindow::open(const WindowOptions& options, std::string& error) {
     error = noDisplayMessage(options.appName, std::string("only SDL's ") + driver + " video driver is available");
     return kExitNoDisplay;
   }
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  const int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;
-  for (bool multisample : {true, false}) {
-    requestContext(multisample);
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window_) continue;
-    context_ = SDL_GL_CreateContext(window_);
-    if (context_) break;
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
+  // The first context has no multisamples: a software renderer keeps it (each sample
+  // would cost it the whole frame again); other renderers get the one the preset asks for.
+  if (create(options, 0) && options.multisamples > 0 && !render::softwareRenderer(glRenderer_)) {
+    destroy();
+    if (!create(options, options.multisamples)) create(options, 0);
   }
   if (!window_ || !context_) {
     error = options.appName + ": OpenGL 3.3 is not available on this display (" + SDL_GetError() +
             ").\n  Update the graphics driver, or play headless with --scenario FILE.";
     return kExitNoDisplay;
   }
-  SDL_GL_MakeCurrent(window_, context_);
+  SDL_ShowWindow(window_);
   vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
-  if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) glRenderer_ = name;
   SDL_SetWindowMinimumSize(window_, 320, 180);
   if (options.fullscreen) toggleFullscreen();
   return kExitOk;
 }
 
-void SdlWindow::close() {
+bool SdlWindow::create(const WindowOptions& options, int samples) {
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  const int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;
+  requestContext(samples);
+  window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    destroy();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  glRenderer_ = name ? name : "";
+  multisamples_ = samples;
+  return true;
+}
+
+void SdlWindow::destroy() {
   if (context_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+}
+
+void SdlWindow::close() {
+  destroy();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   videoStarted_ = false;
 }

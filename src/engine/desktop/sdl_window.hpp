@@ -30,13 +30,20 @@ class SdlWindow {
   SDL_Window* handle() const { return window_; }
   bool vsync() const { return vsync_; }
   const std::string& glRenderer() const { return glRenderer_; }
+  // The multisamples the window's drawing has.
+  int multisamples() const { return multisamples_; }
 
  private:
+  // The window (hidden) and its context with SAMPLES multisamples; false when either fails.
+  bool create(const WindowOptions& options, int samples);
+  void destroy();
+
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool vsync_ = false;
   bool videoStarted_ = false;
   bool fullscreen_ = false;
+  int multisamples_ = 0;
   int restoreX_ = 0, restoreY_ = 0, restoreW_ = 1280, restoreH_ = 720;  // the window before full screen
   std::string glRenderer_;
 };

@@ -33,6 +33,9 @@ struct WindowOptions {
   // The application's name, before its error lines ("NAME: ..."), and its window title.
   std::string appName = "game";
   std::string title = "Game";
+  // Multisamples the drawing asks for (the quality preset's); a software renderer gets
+  // none whatever is asked.
+  int multisamples = 4;
   // Measures the renderer: no vsync, no frame limit, figures at exit.
   bool benchmark = false;
 };
