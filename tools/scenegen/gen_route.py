@@ -379,11 +379,11 @@ class SceneBuilder:
         self.crash = m.add(Obj("CrashSound")).comp("AudioSource", clip="crash", loop=False, volume=0.9,
                                                     playOnAwake=False)
 
-    def bus(self, parent, index, spec):
-        o = transport.SceneBuilder.bus(self, parent, index, spec)
+    def bus(self, parent, index, model):
+        o = transport.SceneBuilder.bus(self, parent, index, model)
         o.active = index == 0
         cams = []
-        w, h, ln = spec["size"]
+        w, h, ln = model["size"]
         for name, pos, rot in (("CabinCamera", (-w * 0.22, h * 0.72 - CHASSIS_Y, ln / 2 - 1.1), (6, 0, 0)),
                                ("OverheadCamera", (0.0, 24.0, -8.0), (70, 0, 0)),
                                ("SideCamera", (-10.0, 3.0, 0.0), (10, 90, 0))):
@@ -457,8 +457,8 @@ class SceneBuilder:
         lb.check_on_road(rival_path, "the rival's path")
         holder = root.add(Obj("Rival"))
         rival = holder.add(Obj("RivalBus", pos=at(r.point(START_AHEAD, -LANE), CHASSIS_Y + 0.25)))
-        spec = FLEET[1]
-        w, h, ln = spec["size"]
+        model = FLEET[1]
+        w, h, ln = model["size"]
         rival.comp("RigidBody", mass=12000.0, drag=4.0, angularDrag=4.0, useGravity=False, freezeRotation=True,
                    isKinematic=True)
         # Volumes on its path answer a small solid core at the bus's centre (a trigger meets
@@ -469,12 +469,12 @@ class SceneBuilder:
         rival.comp("AI_Script", aiPlayer=Ref(self.hud.rival_name))
         rival.comp("AIBus", BusAI=Ref(rival))
         body = rival.add(Obj("Body", pos=(0, -CHASSIS_Y, 0)))
-        body.add(Obj("Paint")).comp("MeshRenderer", mesh=spec["body"] + "_paint", material="route_rival")
-        body.add(Obj("Trim")).comp("MeshRenderer", mesh=spec["body"] + "_trim", material="art_vehicle")
-        for k, wd in enumerate(spec["wheels"]):
+        body.add(Obj("Paint")).comp("MeshRenderer", mesh=model["body"] + "_paint", material="route_rival")
+        body.add(Obj("Trim")).comp("MeshRenderer", mesh=model["body"] + "_trim", material="art_vehicle")
+        for k, wd in enumerate(model["wheels"]):
             x, y, z = wd["pos"]
             body.add(Obj(f"Wheel{k}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp(
-                "MeshRenderer", mesh=spec["wheel"], material="art_vehicle")
+                "MeshRenderer", mesh=model["wheel"], material="art_vehicle")
         self.rival = rival
         self.rival_zones(root, lb, rd)
         map_cam = root.add(Obj("MapCamera", pos=(r.length / 4, 200, r.length / 3), rot=(90, 0, 0)))

@@ -55,29 +55,29 @@ CAR_BODIES = [("car_hatch", 1.75, 1.5, 4.0), ("car_sedan", 1.8, 1.45, 4.7), ("ca
               ("car_sport", 1.85, 1.3, 4.4), ("car_van", 1.95, 2.0, 5.0)]
 
 
-def bus(parent, spec):
-    """The player's vehicle SPEC (an entry of FLEET), switched off, at the origin: body,
+def bus(parent, model):
+    """The player's vehicle MODEL (an entry of FLEET), switched off, at the origin: body,
     collider, raycast wheels, driving, engine sound and paint. Its trigger handler
-    (spec["handler"]) is the level's to add, as it wires the level's objects."""
-    w, h, ln = spec["size"]
-    o = parent.add(Obj(spec["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
-    hd = spec["handling"]
-    o.comp("RigidBody", mass=float(spec["mass"]), drag=0.05, angularDrag=0.3)
+    (model["handler"]) is the level's to add, as it wires the level's objects."""
+    w, h, ln = model["size"]
+    o = parent.add(Obj(model["name"], tag="Player", active=False, pos=(0, CHASSIS_Y + 0.25, 0)))
+    hd = model["handling"]
+    o.comp("RigidBody", mass=float(model["mass"]), drag=0.05, angularDrag=0.3)
     o.comp("BoxCollider", size=v3(w, h - 0.7, ln), center=v3(0, (h - 0.7) / 2 + 0.6 - CHASSIS_Y, 0))
-    wheels = spec["wheels"]
+    wheels = model["wheels"]
     rest = 0.35
     o.comp("VehicleBody",
            wheelPositions=[v3(wd["pos"][0], wd["pos"][1] - CHASSIS_Y + rest, wd["pos"][2]) for wd in wheels],
-           wheelRadius=[spec["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
+           wheelRadius=[model["radius"]] * 4, suspensionRestLength=[rest] * 4, maxSuspensionTravel=[0.25] * 4,
            suspensionStiffness=[float(hd["stiffness"])] * 4, dampingCompression=[2.4] * 4,
            dampingRelaxation=[3.2] * 4, frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
-           maxSuspensionForce=[spec["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
+           maxSuspensionForce=[model["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
            wheelDriven=[not wd["front"] for wd in wheels])
     wheel_objs = []
     for k, wd in enumerate(wheels):
         x, y, z = wd["pos"]
         wo = o.add(Obj(f"Wheel{k}", pos=(x, y - CHASSIS_Y, z), yaw=180 if x < 0 else 0))
-        wo.comp("MeshRenderer", mesh=spec["wheel"], material="art_vehicle")
+        wo.comp("MeshRenderer", mesh=model["wheel"], material="art_vehicle")
         wheel_objs.append(wo)
     # Reversing lights low on the rear corners, and the beeper, on while reverse is in.
     lights = [o.add(Obj(f"ReverseLight{k}", active=False, pos=(side * (w / 2 - 0.35), 1.0 - CHASSIS_Y, -ln / 2 - 0.03),
@@ -92,28 +92,28 @@ def bus(parent, spec):
            brakeForce=float(hd["brakeForce"]), wheelObjects=[Ref(wo) for wo in wheel_objs],
            reverseLights=[Ref(light) for light in lights], reverseBeeper=Ref(beeper))
     o.comp("AudioSource", clip="engine_loop", loop=True, volume=0.5, playOnAwake=True)
-    paint(o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))), spec)
+    paint(o.add(Obj("Body", pos=(0, -CHASSIS_Y, 0))), model)
     # Where the cabin view sees from: the driver's eyes, behind the windscreen.
     o.add(Obj("DriverSeat", pos=(-w * 0.22, h * 0.72 - CHASSIS_Y, ln / 2 - 1.1)))
     return o
 
 
-def paint(o, spec):
-    """SPEC's body meshes on O: the plain body, or its paint in the livery and its trim."""
-    if spec["livery"]:
-        o.add(Obj("Paint")).comp("MeshRenderer", mesh=spec["body"] + "_paint", material=spec["livery"])
-        o.add(Obj("Trim")).comp("MeshRenderer", mesh=spec["body"] + "_trim", material="art_vehicle")
+def paint(o, model):
+    """MODEL's body meshes on O: the plain body, or its paint in the livery and its trim."""
+    if model["livery"]:
+        o.add(Obj("Paint")).comp("MeshRenderer", mesh=model["body"] + "_paint", material=model["livery"])
+        o.add(Obj("Trim")).comp("MeshRenderer", mesh=model["body"] + "_trim", material="art_vehicle")
     else:
-        o.comp("MeshRenderer", mesh=spec["body"], material="art_vehicle")
+        o.comp("MeshRenderer", mesh=model["body"], material="art_vehicle")
 
 
-def display_model(parent, name, spec, active=True, tag=None):
-    """SPEC's body and wheels as a model that only stands on show (no physics), its floor
+def display_model(parent, name, model, active=True, tag=None):
+    """MODEL's body and wheels as a model that only stands on show (no physics), its floor
     at the object's origin."""
     o = parent.add(Obj(name, tag=tag, active=active))
-    paint(o, spec)
-    for k, wd in enumerate(spec["wheels"]):
+    paint(o, model)
+    for k, wd in enumerate(model["wheels"]):
         x, y, z = wd["pos"]
-        o.add(Obj(f"Wheel{k}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp("MeshRenderer", mesh=spec["wheel"],
+        o.add(Obj(f"Wheel{k}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp("MeshRenderer", mesh=model["wheel"],
                                                                              material="art_vehicle")
     return o

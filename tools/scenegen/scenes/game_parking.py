@@ -46,7 +46,7 @@ class ParkingScene:
         self.hud = parking_hud.ParkingHud(self.reward)
         self.controller = Obj("LevelController")
         vehicles = Obj("Vehicles")
-        self.buses = [fleet.bus(vehicles, spec) for spec in FLEET]
+        self.buses = [fleet.bus(vehicles, model) for model in FLEET]
 
         levels_root, starts_root = Obj("Levels"), Obj("StartPoints")
         level_objs = [levels_root.add(lv.build()) for lv in built]

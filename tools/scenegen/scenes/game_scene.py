@@ -102,9 +102,9 @@ class SceneBuilder:
         # Every identifier the settings hold; the registry check names one the component lacks.
         return Obj("Advertising").comp("InitializeVendrix", **settings.advert_identifiers())
 
-    def bus(self, parent, index, spec):
-        o = fleet.bus(parent, spec)
-        self.handler_of[o] = spec["handler"]
+    def bus(self, parent, index, model):
+        o = fleet.bus(parent, model)
+        self.handler_of[o] = model["handler"]
         return o
 
     def wire_handler(self, bus):
