@@ -12,15 +12,15 @@ facing it, a reference path that leaves the road, a mid-route bay missing where 
 level needs one) stops the build naming the level.
 """
 
-import json
 import math
 import sys
 
-import gen_transport as transport
-from gen_transport import LANE, PAVEMENT_EDGE, START_AHEAD, LevelBuilder, LevelError, at, v3
-from route import polyline_length, rounded
-from scene_ir import Call, Obj, Ref, emit, write
-from vehicles import CAR_BODIES, CHASSIS_Y, FLEET
+from kit import build
+from kit.fleet import CAR_BODIES, CHASSIS_Y, FLEET
+from kit.roads import polyline_length, rounded
+from kit.scene import Call, Obj, Ref, at, emit, v3
+from levels.transport import LANE, PAVEMENT_EDGE, START_AHEAD, LevelBuilder, LevelError
+from scenes import game_scene as transport
 import route_hud
 from levels import audio as level_audio
 
@@ -517,27 +517,5 @@ class SceneBuilder:
         p.comp("RivalPoint", onRivalEnter=[Call(self.rival, call)])
 
 
-def main(argv):
-    if len(argv) != 3:
-        print("usage: gen_route.py ROUTES.json OUT.json", file=sys.stderr)
-        return 2
-    try:
-        with open(argv[1], encoding="utf-8") as f:
-            desc = json.load(f)
-    except (OSError, json.JSONDecodeError) as e:
-        print(f"{argv[1]}: {e}", file=sys.stderr)
-        return 2
-    try:
-        scene = SceneBuilder(desc).build()
-    except LevelError as e:
-        print(f"{argv[1]}: {e}", file=sys.stderr)
-        return 1
-    except (KeyError, TypeError, ValueError, IndexError) as e:
-        print(f"{argv[1]}: a route description is malformed: {e!r}", file=sys.stderr)
-        return 1
-    write(argv[2], scene)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(build.generator_main(sys.argv, "gen_route.py", lambda desc: SceneBuilder(desc).build(), LevelError))

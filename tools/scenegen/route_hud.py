@@ -9,8 +9,9 @@ each element sits by.
 
 from types import SimpleNamespace
 
-from hud import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, Hud, button, element, image, text
-from scene_ir import Call, Obj, Ref
+from kit.scene import Call, Obj, Ref
+from kit.ui import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text
+from levels.transport_hud import Hud
 
 BUS_COUNT = 5
 

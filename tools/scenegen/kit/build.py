@@ -63,7 +63,7 @@ def generator_main(argv, tool, build, level_error):
     except (level_error, SceneError) as e:
         print(f"{argv[1]}: {e}", file=sys.stderr)
         return 1
-    except (KeyError, TypeError, ValueError) as e:
+    except (KeyError, TypeError, ValueError, IndexError) as e:
         print(f"{argv[1]}: a level description is malformed: {e}", file=sys.stderr)
         return 1
     write(argv[2], scene)

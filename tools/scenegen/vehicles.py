@@ -1,3 +1,0 @@
-"""Older name of kit.fleet, kept for generators that still import it."""
-
-from kit.fleet import *  # noqa: F401,F403
