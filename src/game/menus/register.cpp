@@ -8,6 +8,7 @@
 #include "game/menus/loading_overlay.hpp"
 #include "game/menus/mode_selection.hpp"
 #include "game/menus/player_name.hpp"
+#include "game/menus/quality_choice.hpp"
 #include "game/menus/splash.hpp"
 
 namespace game::menus {
@@ -16,6 +17,7 @@ void registerComponents() {
   registerSplash();
   registerHub();
   registerPlayerName();
+  registerQualityChoice();
   registerModeSelection();
   registerLevelSelection();
   registerLevelSelParking();

@@ -39,8 +39,25 @@ def slideshow(c, desc):
     return pictures
 
 
+def quality_row(card):
+    """Low, Medium and High drawing quality; a bar under the chosen one. Multisampling is
+    chosen when the window opens, so the row says when a choice takes effect."""
+    text(card, "QualityLabel", "Quality", anchor="top", pos=(-250, -400), box=(180, 40), font_size=26)
+    row = element(card, "Quality", "top", (70, -400), (440, 60))
+    marks = {}
+    for i, name in enumerate(("Low", "Medium", "High")):
+        b = action_button(row, name, "centre", (-150 + 150 * i, 4), (136, 52), [Call(row, "QualityChoice.choose", i)],
+                          name, color=BLUE, label_size=22)
+        mark = element(b, "Chosen", "bottom", (0, -8), (110, 6), active=False)
+        image(mark, sprite="ui_bar", color=YELLOW, hit=False)
+        marks[name] = mark
+    row.comp("QualityChoice", LowMark=Ref(marks["Low"]), MediumMark=Ref(marks["Medium"]), HighMark=Ref(marks["High"]))
+    text(card, "QualityNote", "Takes effect at the next start", anchor="top", pos=(70, -448), box=(440, 30),
+         font_size=18)
+
+
 def settings_panel(s, hub, music, click):
-    shade, card = panel(s.canvas, "SettingsPanel", "Settings", (760, 560))
+    shade, card = panel(s.canvas, "SettingsPanel", "Settings", (760, 640))
     musicoff = action_button(card, "SoundOff", "top", (0, -120), (300, 70), [Call(hub, "main.musicOfff")],
                              "Mute sound", icon=None, color=GREY)
     musicon = action_button(card, "SoundOn", "top", (0, -120), (300, 70), [Call(hub, "main.musicOnn")],
@@ -60,6 +77,7 @@ def settings_panel(s, hub, music, click):
     image(caret, sprite="ui_bar", color=[0.15, 0.17, 0.22, 1.0], hit=False)
     field.comp("Button", interactable=True, onClick=[Call(field, "PlayerName.edit")])
     field.comp("PlayerName", label=Ref(label), caret=Ref(caret))
+    quality_row(card)
     switch = s.root(Obj("SceneSwitch")).comp("SceneSwitch")
     action_button(card, "ControlLayout", "bottom", (-190, 140), (320, 70),
                   [Call(switch, "SceneSwitch.loadNamed", "controlLayout")], "Control layout", color=BLUE)
