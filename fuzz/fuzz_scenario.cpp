@@ -5,33 +5,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "engine/animation/animation_module.hpp"
-#include "engine/audio/audio.hpp"
-#include "engine/content/scene_switch.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/render/render.hpp"
+#include "engine/scenario/engine_components.hpp"
 #include "engine/scenario/runner.hpp"
-#include "engine/services/path_follower.hpp"
-#include "engine/ui/register.hpp"
-
-namespace {
-
-bool registerEngine() {
-  engine::content::registerComponents();
-  engine::physics::registerComponents();
-  engine::ui::registerComponents();
-  engine::audio::registerComponents();
-  engine::animation::registerComponents();
-  engine::render::registerComponents();
-  engine::services::registerPathFollower();
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool registered = registerEngine();
-  (void)registered;
+  engine::scenario::registerEngineComponents();
   engine::scenario::RunOptions options;
   options.contentDir = KERB_SOURCE_DIR "/tests/content";
   options.maxFrames = 3000;

@@ -4,34 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/animation/animation_module.hpp"
-#include "engine/audio/audio.hpp"
 #include "engine/content/scene_loader.hpp"
-#include "engine/content/scene_switch.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/render/render.hpp"
-#include "engine/services/path_follower.hpp"
-#include "engine/ui/register.hpp"
-
-namespace {
-
-bool registerEngine() {
-  engine::content::registerComponents();
-  engine::physics::registerComponents();
-  engine::ui::registerComponents();
-  engine::audio::registerComponents();
-  engine::animation::registerComponents();
-  engine::render::registerComponents();
-  engine::services::registerPathFollower();
-  return true;
-}
-
-}  // namespace
+#include "engine/scenario/engine_components.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool registered = registerEngine();
-  (void)registered;
+  engine::scenario::registerEngineComponents();
   engine::core::Runtime rt;
   rt.log().setEcho(false);
   std::string error;
