@@ -1,7 +1,13 @@
 """What the route menu and the garage share: their music and click sources with the
-stored volumes applied at start, and late button bindings."""
+stored volumes applied at start, the places of their corner elements, and late button
+bindings."""
 
 from kit.scene import Obj, Ref
+
+# Corner elements sit clear of the banner the advertising service may show in that corner.
+TOP_LEFT = (110, -110)
+TOP_RIGHT = (-160, -110)
+BOTTOM_RIGHT = (-150, 110)
 
 
 def sounds(parent):

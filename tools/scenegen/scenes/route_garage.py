@@ -116,17 +116,17 @@ class GarageBuilder:
         title = element(c, "TitleBar", "top", (0, -50), (420, 70))
         image(title, color=CARD, hit=False)
         text(title, "Title", "Garage", box=(420, 70), font_size=40, color=YELLOW)
-        self.store_button(garage_panel, "back", "Back", "top-left", (110, -50), (180, 70), BLUE, action="Back")
+        self.store_button(garage_panel, "back", "Back", "top-left", route_common.TOP_LEFT, (180, 70), BLUE, action="Back")
         self.store_button(garage_panel, "Left", None, "left", (90, 0), (120, 120), [1, 1, 1, 0.9], action="Previous",
                           icon="icon_arrow_left")
         self.store_button(garage_panel, "Right", None, "right", (-90, 0), (120, 120), [1, 1, 1, 0.9], action="Next",
                           icon="icon_arrow_right")
-        self.store_button(garage_panel, "select", "Drive", "bottom-right", (-150, 70), (240, 84), GREEN, action="Go")
+        self.store_button(garage_panel, "select", "Drive", "bottom-right", route_common.BOTTOM_RIGHT, (240, 84), GREEN, action="Go")
         locks = [self.free_badge(garage_panel)]
         for k in range(1, 5):
             locks.append(self.lock_button(garage_panel, k))
 
-        coinbar = element(c, "CoinBar", "top-right", (-160, -50), (260, 70))
+        coinbar = element(c, "CoinBar", "top-right", route_common.TOP_RIGHT, (260, 70))
         image(coinbar, color=CARD, hit=False)
         coin = element(coinbar, "Coin", "left", (40, 0), (48, 48))
         image(coin, sprite="icon_coin", sliced=False, hit=False)

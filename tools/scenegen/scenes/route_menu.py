@@ -97,7 +97,7 @@ class MenuBuilder:
         self.dispatch(p, "Settings", "Settings", (0, -30))
         self.dispatch(p, "AD", "More games", (0, -120))
         self.dispatch(p, "Exit", "Exit", (0, -210), colour=RED, action="Back")
-        hub = button(p, "Hub", "top-left", (110, -60), (180, 70), "ui_button", BLUE, label="Hub")
+        hub = button(p, "Hub", "top-left", route_common.TOP_LEFT, (180, 70), "ui_button", BLUE, label="Hub")
         hub.comp("SceneSwitch")
         route_common.on_click(hub, [Call(hub, "SceneSwitch.loadIndex", 0)])
 
@@ -145,7 +145,7 @@ class MenuBuilder:
                on_click=[Call(self.click, "AudioSource.Play"), Call(race, "OnlinePlayerSelection.SelectRandomAi")])
         self.dispatch(race, "Multiplayer", "Race", (150, 70), size=(240, 78), colour=GREEN, action="Race",
                       anchor="bottom")
-        self.dispatch(p, "ModeBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
+        self.dispatch(p, "ModeBack", "Back", route_common.TOP_LEFT, size=(180, 70), action="Back", anchor="top-left")
 
     def level_panel(self, p):
         self.title(p, "Choose a level")
@@ -180,7 +180,7 @@ class MenuBuilder:
         grid.comp("LevelFocus", buttons=[Ref(b) for b in buttons], marks=[Ref(m) for m in marks])
         text(p, "KeysHint", "Left / Right: choose a level    Enter: drive it", anchor="bottom", pos=(0, 60),
              box=(900, 40), font_size=22)
-        self.dispatch(p, "LevelBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
+        self.dispatch(p, "LevelBack", "Back", route_common.TOP_LEFT, size=(180, 70), action="Back", anchor="top-left")
         return locks
 
     def settings_panel(self, p, controls, sound):
@@ -196,7 +196,7 @@ class MenuBuilder:
             text(b, "Label", label, anchor="bottom", pos=(0, 28), box=(230, 40), font_size=22, color=INK)
         text(sound, "Hint", "Music and effects volume", anchor="top", pos=(0, -20), box=(740, 50), font_size=26)
         self.sound_page(sound)
-        self.dispatch(p, "settingBack", "Back", (110, -60), size=(180, 70), action="Back", anchor="top-left")
+        self.dispatch(p, "settingBack", "Back", route_common.TOP_LEFT, size=(180, 70), action="Back", anchor="top-left")
 
     def sound_page(self, page):
         sliders = [self.slider(page, "MusicVolume", "Music", 40, 1),
