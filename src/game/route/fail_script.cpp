@@ -28,6 +28,7 @@ constexpr int kFlashColours = 4;
 
 // The struck object's own material, so the flash colours that obstacle alone.
 void paint(GameObject* struck, Color c) {
+  if (!struck) return;
   if (auto* r = struck->getComponent<engine::render::MeshRenderer>()) r->material().color = c;
 }
 
@@ -53,6 +54,9 @@ void FailScript::onTriggerEnter(GameObject& other) {
 }
 
 Routine FailScript::hit(GameObject* struck, bool byTrigger) {
+  // The flash outlives this frame: an object already on its way out (destroyed at the
+  // frame's end) is not painted.
+  if (struck->pendingDestroy()) struck = nullptr;
   if (failPoint == 2) {
     if (byTrigger) p::log("pppp");
     setActive(failimg1, false);

@@ -38,6 +38,9 @@ Routine PlayerScript::arrival(GameObject* station) {
     co_return;
   }
   isTrigger = true;
+  // The routine outlives this frame: an object already on its way out (destroyed at the
+  // frame's end) is not touched after the waits.
+  if (station->pendingDestroy()) station = nullptr;
   setActive(mainSound1, false);
   setActive(FireWorksSound, true);
   setActive(complete_Anim, true);
@@ -47,7 +50,7 @@ Routine PlayerScript::arrival(GameObject* station) {
   co_await seconds(0.2);
   setActive(fireWorks_3, true);
   co_await seconds(3);
-  station->setActive(false);
+  setActive(station, false);
   setActive(complete_Anim, false);
   completelvl = true;
   if (GamePlay::Instance) GamePlay::Instance->LevelComplete();
