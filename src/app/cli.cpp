@@ -10,11 +10,13 @@
 #include "app/window_scenarios.hpp"
 #include "engine/content/registry_dump.hpp"
 #include "engine/core/content_root.hpp"
+#include "engine/core/startup_clock.hpp"
 #include "engine/scenario/runner.hpp"
 
 namespace app {
 
 int run(int argc, char** argv) {
+  engine::core::startup::mark("process");
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<Options> options = parseOptions(args, error);
@@ -54,6 +56,7 @@ int run(int argc, char** argv) {
     }
     default:
       registerEverything();
+      engine::core::startup::mark("registry");
       return startGame(*options);
   }
 }

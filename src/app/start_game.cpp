@@ -8,6 +8,7 @@
 #include "app/identity.hpp"
 #include "engine/content/content.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/startup_clock.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/desktop/window.hpp"
 #include "engine/physics/pointer_picking.hpp"
@@ -120,6 +121,7 @@ int startGame(const Options& options) {
     std::cerr << "kerbside: " << error << "\n";
     return 2;
   }
+  engine::core::startup::mark("content");
   std::optional<int> level = startLevel(options, start, error);
   if (!level && !error.empty()) {
     std::cerr << "kerbside: " << error << "\n";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "engine/audio/device.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/startup_clock.hpp"
 #include "engine/desktop/frame_capture.hpp"
 #include "engine/desktop/gl_renderer.hpp"
 #include "engine/desktop/overlay.hpp"
@@ -83,6 +85,8 @@ void DesktopLoop::observeStep(const char* name) {
   const double now = nowSeconds();
   if (step_ == "fixed" || step_ == "physics-events") fixedMs_ += (now - stepStart_) * 1000;
   if (step_ == "render" || step_ == "screen") renderMs_ += (now - stepStart_) * 1000;
+  // The first frame's steps before drawing build and start the first scene.
+  if (std::strcmp(name, "render") == 0) core::startup::mark("scene");
   step_ = name;
   stepStart_ = now;
 }
@@ -106,14 +110,19 @@ int DesktopLoop::run() {
     pumpEvents();
     if (quit_) break;
     frame(dt);
-    if (!options_.screenshotFile.empty() && nowSeconds() - startTime_ >= options_.screenshotAfterSeconds)
+    core::startup::mark("first frame");
+    if (!options_.screenshotFile.empty() && nowSeconds() - startTime_ >= options_.screenshotAfterSeconds) {
+      reportStartup();
       return takeScreenshot();
+    }
     window_.swap();
     if (firstFrameMs_ < 0) {
       firstFrameMs_ = (nowSeconds() - startTime_) * 1000;
       char line[80];
       std::snprintf(line, sizeof line, "window: first frame drawn %.0f ms after the window opened", firstFrameMs_);
       core::log().info(line);
+      core::startup::mark("first swap");
+      reportStartup();
     }
     const double wait = clock_.waitBeforeNext(nowSeconds());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
@@ -247,6 +256,12 @@ int DesktopLoop::takeScreenshot() {
   core::log().info("window: screenshot " + options_.screenshotFile + " (" + std::to_string(width) + "x" +
                    std::to_string(height) + ")");
   return kExitOk;
+}
+
+void DesktopLoop::reportStartup() {
+  if (startupReported_) return;
+  startupReported_ = true;
+  if (options_.reportFrames || std::getenv("KERBSIDE_STARTUP")) std::printf("%s\n", core::startup::report().c_str());
 }
 
 void DesktopLoop::report() const {

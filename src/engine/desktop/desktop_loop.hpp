@@ -48,6 +48,8 @@ class DesktopLoop {
   void frame(double dt);
   void observeStep(const char* name);
   int takeScreenshot();
+  // Prints where start-up time went (KERBSIDE_STARTUP or the frame report), once.
+  void reportStartup();
   void report() const;
 
   core::Runtime& runtime_;
@@ -65,6 +67,7 @@ class DesktopLoop {
   bool focused_ = true;
   bool quit_ = false;
   bool shutDown_ = false;
+  bool startupReported_ = false;
   double startTime_ = 0;
   double firstFrameMs_ = -1;
   // Step timing for the overlay, from the frame loop's step observer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/startup_clock.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/instance_layout.hpp"
 
@@ -74,6 +75,7 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<const render::Mesh>& source)
 }
 
 unsigned GpuCache::upload(const render::Texture& texture) {
+  const core::startup::Spent spent("textures");
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/startup_clock.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/window.hpp"
 #include "engine/render/quality.hpp"
@@ -81,7 +82,9 @@ bool SdlWindow::create(const WindowOptions& options, int samples) {
   requestContext(samples);
   window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window_) core::startup::mark("window");
   if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (context_) core::startup::mark("GL context");
   if (!context_) {
     destroy();
     return false;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/log.hpp"
+#include "engine/core/startup_clock.hpp"
 
 namespace engine::render {
 
@@ -96,6 +97,7 @@ std::shared_ptr<const Mesh> MeshLibrary::find(std::string_view name) {
   if (e.mesh || e.failed || !e.generator) return e.mesh;
   std::string fault;
   try {
+    const core::startup::Spent spent("art");
     Mesh m = e.generator();
     fault = validateMesh(m);
     if (fault.empty()) e.mesh = std::make_shared<const Mesh>(std::move(m));

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/log.hpp"
+#include "engine/core/startup_clock.hpp"
 
 namespace engine::render {
 
@@ -73,6 +74,7 @@ std::shared_ptr<const Texture> TextureLibrary::find(std::string_view name) {
   if (e.texture || e.failed || !e.generator) return e.texture;
   std::string fault;
   try {
+    const core::startup::Spent spent("art");
     Texture t = e.generator();
     fault = validateTexture(t);
     if (fault.empty()) e.texture = std::make_shared<const Texture>(std::move(t));
