@@ -32,6 +32,9 @@ struct Screen {
   std::vector<std::string> panels;
   // Read-only elements that must stay readable as well as the buttons.
   std::vector<std::string> readouts;
+  // The corners checked: the layout screen keeps the level's controls where a level has
+  // them, and a level shows no bottom banner while the bus drives.
+  std::vector<Corner> corners = {Corner::TL, Corner::TR, Corner::BL, Corner::BR};
 };
 
 const std::vector<Screen>& screens() {
@@ -44,6 +47,7 @@ const std::vector<Screen>& screens() {
       {"ModeSelection", {}, {}},
       {"LevelSelParking", {}, {}},
       {"LevelSelection", {}, {}},
+      {"controlLayout", {}, {}, {Corner::TL, Corner::TR}},
   };
   return all;
 }
@@ -84,7 +88,7 @@ class BannerCorners : public ::testing::TestWithParam<std::pair<int, int>> {
       if (engine::ui::onShow(*o)) placed.emplace_back(path, o->getComponent<engine::ui::RectTransform>()->screenRect());
     }
     EXPECT_FALSE(placed.empty()) << state;
-    for (Corner corner : {Corner::TL, Corner::TR, Corner::BL, Corner::BR}) {
+    for (Corner corner : s.corners) {
       auto b = engine::desktop::ScreenPass::bannerRect(corner, GetParam().first, GetParam().second);
       const Rect banner{b.x, b.y, b.width, b.height};
       for (const auto& [what, rect] : placed)

@@ -149,7 +149,7 @@ class LayoutBuilder:
         control.comp("mousedrag")
 
     def slider_panel(self, c):
-        p = element(c, "SliderPanel", "top", (-110, -95), (620, 170))
+        p = element(c, "SliderPanel", "top", (-110, -165), (620, 170))
         image(p, color=DARK, hit=False)
         text(p, "Hint", self.desc["hint"], anchor="top", pos=(0, -25), box=(600, 36), font_size=22, color=YELLOW)
         text(p, "OpacityLabel", "Opacity", anchor="left", pos=(75, 10), box=(130, 40), font_size=24)
@@ -175,10 +175,10 @@ class LayoutBuilder:
         return s
 
     def buttons(self, c):
-        button(c, "Back", "top-left", (110, -50), (180, 70), "ui_button", BLUE,
+        button(c, "Back", "top-left", (110, -130), (180, 70), "ui_button", BLUE,
                on_click=[Call(self.nav, "SceneSwitch.loadIndex", int(self.desc["back"]))], label="Back",
                action="Back")
-        button(c, "Reset", "top-left", (110, -135), (180, 70), "ui_button", BLUE,
+        button(c, "Reset", "top-left", (110, -215), (180, 70), "ui_button", BLUE,
                on_click=[Call(self.layout, "buttonReset.resetButton")], label="Reset")
 
 
