@@ -352,6 +352,9 @@ class SceneBuilder:
         for i, bus in enumerate(self.buses):
             self.wire_bus(bus, i)
         self.manager.comp("GamePlay", **self.manager_fields())
+        # A bus that leaves the route's road or turns over fails the level, saying why.
+        self.manager.comp("RouteWatch", maxDistance=14.0, graceSeconds=1.5,
+                          onLeave=[Call(self.manager, "GamePlay.offRoute")])
         self.manager.comp("Intro", **self.hud.intro_fields(self.chase, self.opening_camera, start_scene))
         roots.append(level_audio.attach(self.manager, vehicles, self.music, self.manager,
                                         [self.crash, self.fireworks_sound] + self.buses, self.hud.pause))
@@ -428,7 +431,7 @@ class SceneBuilder:
                 "MultiPlayerLvl": Ref(self.race), "Player": [Ref(b) for b in self.buses],
                 "levels": [Ref(l) for l in self.levels], "Bus": [Ref(b) for b in self.buses],
                 "camerabtn": [Ref(c) for c in h.camera_buttons], "lvlText": Ref(h.level_label),
-                "fillBar": Ref(h.fill_bar)}
+                "fillBar": Ref(h.fill_bar), "failReasonText": Ref(h.fail_reason)}
 
     def opening_view(self):
         view = Obj("StartScene", active=False)

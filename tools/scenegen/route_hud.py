@@ -150,7 +150,9 @@ class RouteHud:
         self.race_won = panel("RaceWonPanel", "You won the race!", YELLOW)
         self.reward(self.race_won)
         self.result_buttons(self.race_won, m, next_button=True)
-        self.failed = panel("LevelFailPanel", "Too many hits", RED)
+        self.failed = panel("LevelFailPanel", "Level failed", RED)
+        self.fail_reason = text(self.failed, "Reason", "Too many hits", anchor="centre", pos=(0, 30), box=(560, 60),
+                                font_size=34)
         self.result_buttons(self.failed, m)
         self.race_lost = panel("RaceLostPanel", "The rival got there first", RED)
         self.result_buttons(self.race_lost, m)

@@ -4,6 +4,7 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/ui/text.hpp"
 #include "game/menus/level_sel_parking.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
@@ -94,6 +95,7 @@ void uiButtonsParking::FailDia() {
 Routine uiButtonsParking::DelayF() {
   co_await engine::core::seconds(1);
   setActive(advertisementpannel, false);
+  if (failReasonText) failReasonText->text = failReason.empty() ? "The bus did not park" : failReason;
   setActive(failedDia, true);
   p::showInterstitial();
   p::showBanner(Corner::BottomLeft);
@@ -198,6 +200,15 @@ void uiButtonsParking::playClick() {
 void uiButtonsParking::clearFlags() {
   completFlag = false;
   failFlag = false;
+  failReason.clear();
+}
+
+void uiButtonsParking::offRoute() {
+  if (failFlag || completFlag) return;
+  if (GameObject* b = entry(bike, SelectedBike)) p::setKinematic(*b, true);
+  p::setListenerVolume(0);
+  failReason = "Off the route";
+  failFlag = true;
 }
 
 void registerLevelController() {
@@ -212,6 +223,7 @@ void registerLevelController() {
       .field("position", &uiButtonsParking::position)
       .field("compDia", &uiButtonsParking::compDia)
       .field("failedDia", &uiButtonsParking::failedDia)
+      .field("failReasonText", &uiButtonsParking::failReasonText)
       .field("pauseDia", &uiButtonsParking::pauseDia)
       .field("advertisementpannel", &uiButtonsParking::advertisementpannel)
       .field("loading", &uiButtonsParking::loading)
@@ -237,6 +249,7 @@ void registerLevelController() {
       .op("musicOfff", &uiButtonsParking::musicOfff)
       .op("complDia", &uiButtonsParking::complDia)
       .op("FailDia", &uiButtonsParking::FailDia)
+      .op("offRoute", &uiButtonsParking::offRoute)
       .routine("DelayC", &uiButtonsParking::DelayC)
       .routine("DelayF", &uiButtonsParking::DelayF)
       .routine("DelayP", &uiButtonsParking::DelayP)
@@ -247,6 +260,7 @@ void registerLevelController() {
   engine::core::registry().addConstant("uiButtonsParking.reward", uiButtonsParking::kReward);
   engine::core::statics().add("uiButtonsParking.completFlag", &uiButtonsParking::completFlag, false);
   engine::core::statics().add("uiButtonsParking.failFlag", &uiButtonsParking::failFlag, false);
+  engine::core::statics().add("uiButtonsParking.failReason", &uiButtonsParking::failReason, std::string());
 }
 
 }  // namespace game::parking

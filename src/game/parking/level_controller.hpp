@@ -4,12 +4,16 @@
 // buttons of the parking HUD and its dialogs.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
 
 namespace engine::audio {
 class AudioSource;
+}
+namespace engine::ui {
+class Text;
 }
 
 namespace game::parking {
@@ -26,6 +30,8 @@ class uiButtonsParking : public engine::core::Component {
   // Raised by the vehicle's handler; cleared only by the exit buttons.
   static inline bool completFlag = false;
   static inline bool failFlag = false;
+  // Why the level failed, for the failure dialog; empty says the bus did not park.
+  static inline std::string failReason;
 
   int SelectedBike = 0;
   bool comflachecked = true;
@@ -48,6 +54,7 @@ class uiButtonsParking : public engine::core::Component {
   GameObject* musicoff = nullptr;
   GameObject* audioSour = nullptr;
   engine::audio::AudioSource* audioClick = nullptr;
+  engine::ui::Text* failReasonText = nullptr;
 
   void awake() override;
   void start() override;
@@ -67,6 +74,8 @@ class uiButtonsParking : public engine::core::Component {
   void musicOfff();
   void complDia();
   void FailDia();
+  // The bus left the lot or turned over: it stops and the level fails, saying so.
+  void offRoute();
 
  private:
   friend void registerLevelController();

@@ -48,6 +48,7 @@ void Player::playHitSound() {
 void Player::hit() {
   if (Cont == 1) {
     freeze();
+    if (!uiButtonsParking::failFlag) uiButtonsParking::failReason = "Three hits";
     uiButtonsParking::failFlag = true;
   }
   Cont = game::state::lowered(Cont);

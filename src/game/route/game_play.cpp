@@ -154,6 +154,7 @@ void GamePlay::Next() {
 }
 
 void GamePlay::LevelComplete() {
+  ended_ = true;
   p::setTimeScale(1);
   startRoutine(loadComplete());
 }
@@ -166,15 +167,25 @@ Routine GamePlay::loadComplete() {
 }
 
 void GamePlay::LevelFail() {
+  ended_ = true;
   p::setTimeScale(1);
   startRoutine(loadFail());
+}
+
+void GamePlay::offRoute() {
+  if (ended_) return;
+  if (GameObject* bus = scene().findWithTag("Player")) p::setKinematic(*bus, true);
+  p::setListenerVolume(0);
+  if (failReasonText) failReasonText->text = "Off the route";
+  offRoute_ = true;
+  LevelFail();
 }
 
 Routine GamePlay::loadFail() {
   setActive(loadingAdsPanel, true);
   co_await seconds(2);
   setActive(loadingAdsPanel, false);
-  setActive(MainMenu::multiplyr ? AIfailPanel : levelFailPanel, true);
+  setActive(MainMenu::multiplyr && !offRoute_ ? AIfailPanel : levelFailPanel, true);
 }
 
 Routine GamePlay::AIBUS() {
@@ -232,6 +243,7 @@ void registerGamePlay() {
       .field("camerabtn", &GamePlay::camerabtn)
       .field("lvlText", &GamePlay::lvlText)
       .field("fillBar", &GamePlay::fillBar)
+      .field("failReasonText", &GamePlay::failReasonText)
       .op("Pause", &GamePlay::Pause)
       .op("Resume", &GamePlay::Resume)
       .op("Restart", &GamePlay::Restart)
@@ -240,6 +252,7 @@ void registerGamePlay() {
       .op("ChangeControl", &GamePlay::ChangeControl)
       .op("LevelComplete", &GamePlay::LevelComplete)
       .op("LevelFail", &GamePlay::LevelFail)
+      .op("offRoute", &GamePlay::offRoute)
       .routine("loadPaused", &GamePlay::loadPaused)
       .routine("loadComplete", &GamePlay::loadComplete)
       .routine("loadFail", &GamePlay::loadFail)

@@ -50,6 +50,7 @@ class GamePlay : public engine::core::Component {
   std::vector<GameObject*> camerabtn;
   engine::ui::Text* lvlText = nullptr;
   engine::ui::Image* fillBar = nullptr;
+  engine::ui::Text* failReasonText = nullptr;
 
   void start() override;
   void update() override;
@@ -63,6 +64,8 @@ class GamePlay : public engine::core::Component {
   void ChangeControl();
   void LevelComplete();
   void LevelFail();
+  // The bus left the route or turned over: it stops and the level fails, saying so.
+  void offRoute();
 
  private:
   friend void registerGamePlay();
@@ -77,6 +80,9 @@ class GamePlay : public engine::core::Component {
   void placePlayers();
   void fillBoardingBar();
   void playClick();
+
+  bool ended_ = false;     // a result is on its way
+  bool offRoute_ = false;  // the failure is the bus's own, also in a race
 };
 
 void registerGamePlay();

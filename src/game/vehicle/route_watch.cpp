@@ -29,13 +29,12 @@ void RouteWatch::update() {
   if (reported_) return;
   engine::core::GameObject* player = scene().findWithTag("Player");
   const Vehicle* v = player ? player->getComponent<Vehicle>() : nullptr;
-  const ReferencePath* path = findReferencePath();
-  if (!v || !path || v->frozen()) {
+  if (!v || v->frozen()) {
     away_ = 0;
     return;
   }
   const auto& t = player->transform();
-  bool lost = distanceToPath(path->points, t.position()) > maxDistance || t.up().y < kUpright;
+  bool lost = away(t.position()) || t.up().y < kUpright;
   away_ = lost ? away_ + engine::core::time().deltaTime() : 0;
   if (away_ < graceSeconds) return;
   reported_ = true;
@@ -43,8 +42,15 @@ void RouteWatch::update() {
   engine::ui::runBindings(onLeave, gameObject(), "route watch");
 }
 
+bool RouteWatch::away(Vec3 p) const {
+  if (bounded) return p.x < areaMin.x || p.x > areaMax.x || p.z < areaMin.z || p.z > areaMax.z;
+  const ReferencePath* path = findReferencePath();
+  return path && distanceToPath(path->points, p) > maxDistance;
+}
+
 std::string RouteWatch::validate() const {
   if (!(maxDistance > 0)) return "maxDistance must be above 0";
+  if (bounded && !(areaMin.x < areaMax.x && areaMin.z < areaMax.z)) return "areaMin must lie below areaMax";
   if (!(graceSeconds >= 0)) return "graceSeconds must not be negative";
   return {};
 }
@@ -54,6 +60,9 @@ void registerRouteWatch() {
       .add<RouteWatch>("RouteWatch")
       .field("maxDistance", &RouteWatch::maxDistance)
       .field("graceSeconds", &RouteWatch::graceSeconds)
+      .field("bounded", &RouteWatch::bounded)
+      .field("areaMin", &RouteWatch::areaMin)
+      .field("areaMax", &RouteWatch::areaMax)
       .field("onLeave", &RouteWatch::onLeave);
 }
 

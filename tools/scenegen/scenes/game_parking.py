@@ -15,10 +15,13 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from kit import build, fleet, settings  # noqa: E402
 from kit.fleet import FLEET  # noqa: E402
-from kit.scene import Obj, Ref  # noqa: E402
+from kit.scene import Call, Obj, Ref  # noqa: E402
 from levels import audio as level_audio  # noqa: E402
 from levels import parking_hud, parking_world  # noqa: E402
 from levels.parking import LevelError, ParkingLevel  # noqa: E402
+
+# How far past the lot's edge a bus may stand before it is off the lot.
+LOT_MARGIN = 6.0
 
 
 class ParkingScene:
@@ -68,7 +71,13 @@ class ParkingScene:
             failedDia=Ref(h.failed), pauseDia=Ref(h.pause), advertisementpannel=Ref(h.notice),
             loading=Ref(h.loading), btnNext=Ref(h.next_button), tilt=Ref(h.style_tilt),
             buttons=Ref(h.style_buttons), streeng=Ref(h.style_wheel), musicon=Ref(h.music_on),
-            musicoff=Ref(h.music_off), audioSour=Ref(self.horn), audioClick=Ref(self.click))
+            musicoff=Ref(h.music_off), audioSour=Ref(self.horn), audioClick=Ref(self.click),
+            failReasonText=Ref(h.fail_reason))
+        # A bus that leaves the lot (past its kerbs and the fence) or turns over fails the level.
+        x0, x1, z0, z1 = parking_world.LOT
+        m = LOT_MARGIN
+        self.controller.comp("RouteWatch", bounded=True, areaMin=[x0 - m, 0.0, z0 - m], areaMax=[x1 + m, 0.0, z1 + m],
+                             graceSeconds=1.5, onLeave=[Call(self.controller, "uiButtonsParking.offRoute")])
         hits = [c for bus in self.buses for c in bus.children if c.name == "HitSound"]
         roots.append(level_audio.wire(self.controller, vehicles, self.click, [self.horn] + self.buses + hits, h.pause))
         roots += [self.controller, vehicles, levels_root, starts_root, cameras, h.canvas]
