@@ -234,10 +234,14 @@ void DesktopLoop::frame(double dt) {
   ui::setScreenSize({static_cast<float>(width), static_cast<float>(height)});
   runtime_.service<services::AppServices>().setScreenSize(width, height);
   fixedMs_ = renderMs_ = 0;
+  const double started = nowSeconds();
   runtime_.frame(dt);
+  const double frameWorkMs = (nowSeconds() - started) * 1000;
   applyAppServices();
   FrameSample sample;
   sample.frameMs = dt * 1000;
+  sample.logicMs = frameWorkMs - renderMs_;
+  logicRecord_.add(sample.logicMs);
   sample.fixedMs = fixedMs_;
   sample.renderMs = renderMs_;
   sample.drawCalls = renderer_->lastFrame().drawCalls + painter_->drawCalls();
@@ -267,9 +271,10 @@ void DesktopLoop::reportStartup() {
 void DesktopLoop::report() const {
   const FrameSample mean = stats_.mean();
   std::printf(
-      "frame report: %zu frames, frame time median %.2f ms, p99 %.2f ms; draw calls %d, triangles %llu; "
+      "frame report: %zu frames, frame time median %.2f ms, p99 %.2f ms, logic median %.2f ms; "
+      "draw calls %d, triangles %llu; "
       "first frame %.0f ms; peak memory %ld MB; multisamples %d (%s)\n",
-      record_.size(), record_.percentile(50), record_.percentile(99), mean.drawCalls,
+      record_.size(), record_.percentile(50), record_.percentile(99), logicRecord_.percentile(50), mean.drawCalls,
       static_cast<unsigned long long>(mean.triangles), firstFrameMs_, peakMemoryKb() / 1024, window_.multisamples(),
       window_.glRenderer().c_str());
 }

@@ -63,6 +63,7 @@ class DesktopLoop {
   ScreenDrawing* screen_ = nullptr;  // a service of the runtime
   FrameStatistics stats_;
   FrameTimeRecord record_;
+  FrameTimeRecord logicRecord_;  // each frame's steps but drawing
   bool overlay_ = false;
   bool focused_ = true;
   bool quit_ = false;

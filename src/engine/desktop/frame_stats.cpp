@@ -18,6 +18,7 @@ FrameSample FrameStatistics::mean() const {
   double calls = 0, triangles = 0;
   for (std::size_t i = 0; i < count_; ++i) {
     m.frameMs += samples_[i].frameMs;
+    m.logicMs += samples_[i].logicMs;
     m.fixedMs += samples_[i].fixedMs;
     m.renderMs += samples_[i].renderMs;
     calls += samples_[i].drawCalls;
@@ -25,6 +26,7 @@ FrameSample FrameStatistics::mean() const {
   }
   const double n = static_cast<double>(count_);
   m.frameMs /= n;
+  m.logicMs /= n;
   m.fixedMs /= n;
   m.renderMs /= n;
   m.drawCalls = static_cast<int>(std::lround(calls / n));
@@ -45,7 +47,8 @@ std::vector<std::string> FrameStatistics::lines() const {
   std::snprintf(buffer, sizeof buffer, "frame %.2f ms (%.0f fps), worst %.2f ms", m.frameMs,
                 m.frameMs > 0 ? 1000.0 / m.frameMs : 0.0, worstFrameMs());
   out.emplace_back(buffer);
-  std::snprintf(buffer, sizeof buffer, "physics %.2f ms, draw %.2f ms", m.fixedMs, m.renderMs);
+  std::snprintf(buffer, sizeof buffer, "logic %.2f ms, of it physics %.2f ms; draw %.2f ms", m.logicMs, m.fixedMs,
+                m.renderMs);
   out.emplace_back(buffer);
   std::snprintf(buffer, sizeof buffer, "draw calls %d, triangles %llu", m.drawCalls,
                 static_cast<unsigned long long>(m.triangles));

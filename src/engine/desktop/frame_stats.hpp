@@ -1,4 +1,4 @@
-// Frame figures for the F3 overlay: frame time, the time of the fixed steps (behaviours'
+// Frame figures for the F3 overlay: frame time, the frame's logic, the time of the fixed steps (behaviours'
 // FixedUpdate and the physics world), draw calls and triangles, smoothed over a second
 // so they can be read.
 #pragma once
@@ -17,6 +17,10 @@ struct FrameSample {
   double renderMs = 0;
   int drawCalls = 0;
   std::uint64_t triangles = 0;
+  // The frame's logic: every step but drawing (behaviours, physics, UI events, audio, the
+  // stored settings). Drawing (renderMs) holds the draw lists, the UI's geometry and the
+  // driver's calls.
+  double logicMs = 0;
 };
 
 class FrameStatistics {

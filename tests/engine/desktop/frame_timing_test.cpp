@@ -26,13 +26,14 @@ TEST(FrameClock, WaitsOutTheRestOfAFrameAtTheLimit) {
 TEST(FrameStatistics, MeanAndWorstCoverTheLastSecondOnly) {
   engine::desktop::FrameStatistics stats;
   stats.add({100, 0, 0, 0, 0});
-  for (std::size_t i = 0; i < engine::desktop::FrameStatistics::kWindow; ++i) stats.add({10, 2, 3, 40, 1000});
+  for (std::size_t i = 0; i < engine::desktop::FrameStatistics::kWindow; ++i) stats.add({10, 2, 3, 40, 1000, 4});
   EXPECT_DOUBLE_EQ(stats.mean().frameMs, 10);
   EXPECT_DOUBLE_EQ(stats.worstFrameMs(), 10);
   EXPECT_EQ(stats.mean().drawCalls, 40);
   const auto lines = stats.lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[0].find("10.00 ms (100 fps)"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], "logic 4.00 ms, of it physics 2.00 ms; draw 3.00 ms");
   EXPECT_NE(lines[2].find("draw calls 40"), std::string::npos) << lines[2];
 }
 
