@@ -31,6 +31,7 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  structureChanged();
   if (parent) o.transform().setParent(&parent->transform());
   return o;
 }

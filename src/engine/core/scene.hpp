@@ -72,7 +72,7 @@ class Scene {
   // Every component in file order.
   const std::vector<Component*>& components() const { return order_; }
 
-  // Moves on whenever objects are parented, switched, destroyed or given components,
+  // Moves on whenever objects are created, parented, switched, destroyed or given components,
   // so a service may keep what it derives from the tree until the next change.
   std::uint64_t structureVersion() const { return structureVersion_; }
   void structureChanged() { ++structureVersion_; }

@@ -12,11 +12,11 @@ void VehicleSelectionLookAt::gather() {
   tagged_.clear();
   for (const auto& o : scene().objects())
     if (o->compareTag("Player")) tagged_.push_back(o.get());
-  seen_ = scene().objects().size();
+  seen_ = scene().structureVersion();
 }
 
 void VehicleSelectionLookAt::update() {
-  if (scene().objects().size() != seen_) gather();
+  if (scene().structureVersion() != seen_) gather();
   for (engine::core::GameObject* o : tagged_) {
     if (o->activeInHierarchy() && !o->pendingDestroy()) {
       transform().lookAt(o->transform().position(), {0, 1, 0});

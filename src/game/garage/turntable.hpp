@@ -4,7 +4,7 @@
 // - vehicleRotate spins its object by 0.1 degree a frame about its own vertical axis.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -17,10 +17,11 @@ class VehicleSelectionLookAt : public engine::core::Component {
   void update() override;
 
  private:
-  // The scene's objects tagged "Player", gathered once: the active one is looked up
-  // among these each frame, so the work does not grow with the scene.
+  // The scene's objects tagged "Player", gathered again only when the scene's tree
+  // changes: the active one is looked up among these each frame, so the work does not
+  // grow with the scene, and a destroyed vehicle is never looked at.
   std::vector<engine::core::GameObject*> tagged_;
-  size_t seen_ = 0;  // the scene's object count when they were gathered
+  std::uint64_t seen_ = 0;  // the scene's structure version when they were gathered
   void gather();
 };
 

@@ -16,6 +16,21 @@ class VehicleShopTest : public MenuScene {
   std::string sceneName() const override { return "VehicleSelection"; }
   int sceneIndex() const override { return 1; }
 
+  // A camera at (0, 2, -10) that looks at the active vehicle.
+  GameObject& lookingCamera() {
+    GameObject& camera = object("Camera");
+    camera.transform().setPosition({0, 2, -10});
+    camera.addComponent<game::garage::VehicleSelectionLookAt>();
+    return camera;
+  }
+  // A vehicle beside the camera, X metres to its side.
+  GameObject& vehicle(const std::string& name, float x, bool active = true) {
+    GameObject& v = object(name, active);
+    v.tag = "Player";
+    v.transform().setPosition({x, 2, -10});
+    return v;
+  }
+
   VehicleSelectionN& shop() {
     auto& s = object("Shop").addComponent<VehicleSelectionN>();
     s.Panel = objects("Panel", 2, false);
@@ -161,15 +176,9 @@ TEST_F(VehicleShopTest, WrapAroundBrowserStoresEveryStep) {
 TEST_F(VehicleShopTest, TurntableAndLookAtFollowTheActiveVehicle) {
   GameObject& table = object("Table");
   table.addComponent<game::garage::vehicleRotate>();
-  GameObject& camera = object("Camera");
-  camera.transform().setPosition({0, 2, -10});
-  camera.addComponent<game::garage::VehicleSelectionLookAt>();
-  GameObject& a = object("A");
-  a.tag = "Player";
-  a.transform().setPosition({10, 2, -10});
-  GameObject& b = object("B", false);
-  b.tag = "Player";
-  b.transform().setPosition({-10, 2, -10});
+  GameObject& camera = lookingCamera();
+  GameObject& a = vehicle("A", 10);
+  GameObject& b = vehicle("B", -10, false);
   start();
   frames(100);
   engine::core::Vec3 f = camera.transform().forward();
@@ -180,6 +189,18 @@ TEST_F(VehicleShopTest, TurntableAndLookAtFollowTheActiveVehicle) {
   EXPECT_NEAR(camera.transform().forward().x, -1, 1e-4);
   engine::core::Vec3 tf = table.transform().forward();
   EXPECT_NEAR(std::atan2(tf.x, tf.z) * 180 / 3.14159265f, 10.1f, 0.01f) << "0.1 degree a frame for 101 frames";
+}
+
+TEST_F(VehicleShopTest, LookAtFollowsAVehicleThatReplacesADestroyedOne) {
+  GameObject& camera = lookingCamera();
+  GameObject& a = vehicle("A", 10);
+  start();
+  frames(2);
+  a.destroy();
+  frames(1);
+  vehicle("B", -10);
+  frames(1);
+  EXPECT_NEAR(camera.transform().forward().x, -1, 1e-4) << "the same object count, a different vehicle";
 }
 
 }  // namespace menu_test
