@@ -86,8 +86,7 @@ void chooseRoute(const Options& o, int level) {
 void chooseLevel(const std::string& scene, int level) {
   LevelChoice choice = levelChoiceFor(scene);
   engine::settings::store().setInt(choice.key, level);
-  if (const engine::core::StaticField* f = engine::core::statics().find(choice.field))
-    f->set(engine::core::StaticValue{level});
+  setStatic(choice.field, engine::core::StaticValue{level});
 }
 
 // The window as asked for, with the multisamples of the stored quality preset.
