@@ -47,7 +47,7 @@ void GuidanceArrow::lateUpdate() {
   }
   const auto& t = player->transform();
   Vec3 from = t.position();
-  Vec3 to = pointAlong(path->points, from, lookAhead);
+  Vec3 to = pointAlong(path->points, from, lookAhead + leadSeconds * std::abs(v->speed()));
   Vec3 dir{to.x - from.x, 0, to.z - from.z};
   if (dir.length() < 1.0f) {
     show(false);
@@ -64,6 +64,7 @@ void registerGuidanceArrow() {
   engine::core::registry()
       .add<GuidanceArrow>("GuidanceArrow")
       .field("lookAhead", &GuidanceArrow::lookAhead)
+      .field("leadSeconds", &GuidanceArrow::leadSeconds)
       .field("aboveRoof", &GuidanceArrow::aboveRoof);
 }
 

@@ -1,7 +1,8 @@
 // GuidanceArrow: an arrow floating over the player's vehicle's roof that points along
 // the level's reference path towards the current target (pick-up, drop-off, bay): at
-// the point lookAhead metres along the path from the vehicle, so it swings into a turn
-// before the junction. It hides at a stop (the vehicle frozen, or the driving controls
+// the point lookAhead metres along the path from the vehicle, plus the distance the
+// vehicle covers in leadSeconds at its speed, so it swings into a turn early enough to
+// brake for it. It hides at a stop (the vehicle frozen, or the driving controls
 // hidden until Go) and without a path. The chase views look down on it over the roof.
 #pragma once
 
@@ -14,8 +15,9 @@ namespace game::vehicle {
 
 class GuidanceArrow : public engine::core::Component {
  public:
-  float lookAhead = 22;    // metres along the path from the vehicle that it points at
-  float aboveRoof = 0.9f;  // metres over the top of the vehicle's box collider
+  float lookAhead = 22;      // metres along the path from the vehicle that it points at
+  float leadSeconds = 1.5f;  // and this long at the vehicle's speed further on
+  float aboveRoof = 0.9f;    // metres over the top of the vehicle's box collider
 
   void lateUpdate() override;
 

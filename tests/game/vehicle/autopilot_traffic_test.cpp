@@ -292,3 +292,17 @@ TEST_F(VehicleTest, GuidanceArrowPointsIntoTheTurnOverTheRoofAndHidesAtAStop) {
   frames(1);
   EXPECT_TRUE(renderer.enabled());
 }
+
+TEST_F(VehicleTest, GuidanceArrowTurnsEarlierTheFasterTheBusGoes) {
+  GameObject& level = scene->createObject("Level");
+  // The corner lies 26 m ahead: past the arrow's reach at a standstill, within it at 12 m/s.
+  level.addComponent<game::vehicle::ReferencePath>().points = {{0, 0, -10}, {0, 0, 26}, {40, 0, 26}};
+  GameObject& arrow = scene->createObject("Arrow");
+  arrow.addComponent<engine::render::MeshRenderer>();
+  arrow.addComponent<game::vehicle::GuidanceArrow>();
+  start();
+  EXPECT_NEAR(arrow.transform().forward().x, 0.0f, 0.05f) << "straight on at a standstill";
+  body->setVelocity({0, 0, 12});
+  frames(1);
+  EXPECT_GT(arrow.transform().forward().x, 0.3f) << "into the turn at speed";
+}
