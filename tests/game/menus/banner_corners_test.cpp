@@ -32,8 +32,8 @@ struct Screen {
   std::vector<std::string> panels;
   // Read-only elements that must stay readable as well as the buttons.
   std::vector<std::string> readouts;
-  // The corners checked: the layout screen keeps the level's controls where a level has
-  // them, and a level shows no bottom banner while the bus drives.
+  // The corners checked where a screen shows only the top banners: the vehicle shop, and
+  // the layout screen, which keeps the level's controls where a level has them.
   std::vector<Corner> corners = {Corner::TL, Corner::TR, Corner::BL, Corner::BR};
 };
 
@@ -44,6 +44,7 @@ const std::vector<Screen>& screens() {
        {}},
       {"routeGarage", {}, {"Canvas/CoinBar"}},
       {"mainManu", {}, {}},
+      {"VehicleSelection", {}, {"Canvas/Coins"}, {Corner::TL, Corner::TR}},
       {"ModeSelection", {}, {}},
       {"LevelSelParking", {}, {}},
       {"LevelSelection", {}, {}},

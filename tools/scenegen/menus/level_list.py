@@ -39,7 +39,7 @@ def screen(desc, component, ops):
         x = (i - (len(games) - 1) / 2) * (width + 20)
         action_button(c, g["label"].replace(" ", ""), "bottom", (x, 140), (width, 64),
                       [Call(owner, f"{component}.{g['op']}")], g["label"], color=ORANGE, label_size=22)
-    back = action_button(c, "Back", "top-left", (130, -110), (200, 72), [Call(owner, f"{component}.Backbtn")], "Back",
+    back = action_button(c, "Back", "top-left", (130, -130), (200, 72), [Call(owner, f"{component}.Backbtn")], "Back",
                          color=GREY)
     # The list itself goes back a build index while the back key is held.
     key_hint(back, KEY_HINTS["Back"], (200, 72))

@@ -5,9 +5,9 @@ bindings."""
 from kit.scene import Obj, Ref
 
 # Corner elements sit clear of the banner the advertising service may show in that corner.
-TOP_LEFT = (110, -110)
-TOP_RIGHT = (-160, -110)
-BOTTOM_RIGHT = (-150, 110)
+TOP_LEFT = (110, -130)
+TOP_RIGHT = (-160, -130)
+BOTTOM_RIGHT = (-150, 135)
 
 
 def sounds(parent):

@@ -45,7 +45,8 @@ class Screen:
             cam.comp("AudioListener")
             self.camera = cam
         self.root(Obj("FocusWatch")).comp("AppPaused")
-        c = canvas("Canvas")
+        # The whole reference screen fits any window, so no button leaves a tall or square one.
+        c = canvas("Canvas", expand=True)
         self.canvas = c
         self.sounds = Obj("Sounds")
         if camera:

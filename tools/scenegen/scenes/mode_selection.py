@@ -37,7 +37,7 @@ def screen(desc):
         body.comp("Text", text=m["text"], font="DejaVuSans", fontSize=22, alignment="middle-center", color=WHITE)
         action_button(card, "Choose", "bottom", (0, 55), (260, 72), [Call(mode, f"modeSelection.{m['op']}")], "Play",
                       color=GREEN)
-    action_button(c, "Back", "bottom-left", (130, 110), (200, 76), [Call(mode, "modeSelection.back")], "Back",
+    action_button(c, "Back", "bottom-left", (130, 130), (200, 76), [Call(mode, "modeSelection.back")], "Back",
                   color=GREY, action="Back")
     overlay = s.loading_overlay()
     mode.comp("modeSelection", Loading=Ref(overlay))

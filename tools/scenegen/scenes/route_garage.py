@@ -80,7 +80,7 @@ class GarageBuilder:
 
         self.store = Obj("Garage")
         self.music, self.click = route_common.sounds(self.store)
-        canvas = screen_canvas("Canvas")
+        canvas = screen_canvas("Canvas", expand=True)
         ui = self.ui(canvas)
         self.store.comp("garage", Panels=[Ref(p) for p in ui["panels"]], cameras=[Ref(c) for c in cameras],
                         LockBtns=[Ref(b) for b in ui["locks"]], MainCam=Ref(main_cam),

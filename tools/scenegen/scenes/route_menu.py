@@ -58,7 +58,7 @@ class MenuBuilder:
         camera = Obj("MenuCamera", pos=(0, 2, -10))
         camera.comp("Camera", clear="color", clearColor=BACKDROP)
         camera.comp("AudioListener")
-        canvas = screen_canvas("Canvas")
+        canvas = screen_canvas("Canvas", expand=True)
         self.menu = menu
         self.canvas = canvas
         back = element(canvas, "Backdrop", "centre", (0, 0), (0, 0), stretch=True)

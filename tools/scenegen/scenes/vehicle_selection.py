@@ -70,7 +70,7 @@ def screen(desc):
                         color=BLUE, action="Buy", label_size=32)
     select = action_button(c, "Select", "bottom", (0, 70), (300, 84), [Call(shop, "VehicleSelectionN.SelectVehicle")],
                            "Select", color=GREEN, action="Go", label_size=32)
-    action_button(c, "Back", "bottom-left", (130, 110), (200, 76), [Call(shop, "VehicleSelectionN.Back")], "Back",
+    action_button(c, "Back", "bottom-left", (130, 130), (200, 76), [Call(shop, "VehicleSelectionN.Back")], "Back",
                   color=GREY, action="Back")
     short, card = panel(c, "NotEnoughCoins", "Not enough coins", (640, 320))
     body = element(card, "Text", "centre", (0, 10), (560, 100))
