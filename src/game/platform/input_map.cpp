@@ -45,7 +45,7 @@ const std::vector<ActionHelp>& actionHelp() {
       {action::kPause, "Pause", "pause button"},
       {action::kResume, "Resume", "Resume button"},
       {action::kGo, "Drive on after a stop, Next level", "Go / Next buttons"},
-      {action::kBack, "Back (menus)", "back button"},
+      {action::kBack, "Back (menus; a level's pause, complete and fail panels)", "back, Levels or Menu button"},
       {action::kPrevious, "Previous bus or route level (garage, vehicle shop, route menu)", "left arrow"},
       {action::kNext, "Next bus or route level (garage, vehicle shop, route menu)", "right arrow"},
       {action::kBuy, "Buy the bus on view (garage, vehicle shop)", "price or Buy button"},
