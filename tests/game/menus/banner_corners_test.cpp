@@ -61,6 +61,8 @@ bool overlap(const Rect& a, const Rect& b) {
 class BannerCorners : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
   void open(const char* scene) {
+    // One runtime at a time: the engine's services are the running runtime's.
+    rt.reset();
     rt = std::make_unique<engine::core::Runtime>();
     app::registerEverything();
     engine::core::statics().resetAll();
