@@ -124,7 +124,7 @@ class RouteHud:
             text(h, "Caption", caption, anchor="right", pos=(-185, 0), box=(340, 60), font_size=24)
             self.hint[name] = h
         self.skip = button(c, "Skip", "top", (0, -50), (160, 64), "ui_button", BLUE,
-                           on_click=[Call(m, "Intro.Skip")], label="Skip", active=False)
+                           on_click=[Call(m, "Intro.Skip")], label="Skip", action="Go", active=False)
 
     def intro_fields(self, rig_camera, camera, start_scene):
         return {"Introimages": Ref(self.intro_images), "skipBtn": Ref(self.skip),
