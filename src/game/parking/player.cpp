@@ -27,7 +27,11 @@ bool isObstacle(const std::string& tag) { return tag == "obstacle" || tag == "ob
 
 void Player::start() { Cont = 3; }
 
-void Player::update() { showHitsLeft(); }
+void Player::update() {
+  showHitsLeft();
+  // The banner sits above the HUD panels, so it goes once the level is decided.
+  if (uiButtonsParking::completFlag || uiButtonsParking::failFlag) setActive(parkingimageslider, false);
+}
 
 void Player::showHitsLeft() {
   auto* fill = fillarea ? fillarea->getComponent<engine::ui::Image>() : nullptr;
