@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/statics.hpp"
@@ -9,30 +10,37 @@
 namespace engine::core {
 
 namespace {
-Runtime* g_current = nullptr;
+// The runtimes alive, the current one last.
+std::vector<Runtime*>& runtimes() {
+  static std::vector<Runtime*> all;
+  return all;
 }
+}  // namespace
 
-Runtime::Runtime() : scenes_(*this), previous_(g_current) {
-  g_current = this;
+Runtime::Runtime() : scenes_(*this) {
+  runtimes().push_back(this);
   statics().resetAll();
 }
 
 Runtime::~Runtime() {
+  // Current while it ends, even when a newer one exists: its scene's last calls reach
+  // its own services.
+  runtimes().push_back(this);
   shutdown();
   routines_.stopEverything();
   // Services go in reverse order of their making; the scene is gone by now.
   ordered_.clear();
   while (!services_.empty()) services_.pop_back();
   byType_.clear();
-  if (g_current == this) g_current = previous_;
+  std::erase(runtimes(), this);
 }
 
 Runtime& Runtime::current() {
-  if (!g_current) throw std::logic_error("no game runtime exists");
-  return *g_current;
+  if (runtimes().empty()) throw std::logic_error("no game runtime exists");
+  return *runtimes().back();
 }
 
-Runtime* Runtime::currentOrNull() { return g_current; }
+Runtime* Runtime::currentOrNull() { return runtimes().empty() ? nullptr : runtimes().back(); }
 
 void Runtime::missingService(const char* name) {
   throw std::logic_error(std::string("the service ") + name + " has not been provided");

@@ -100,7 +100,6 @@ class Runtime {
   std::function<void(const char*)> stepObserver_;
   bool quitRequested_ = false;
   bool shutDown_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 // Short ways in for behaviours.

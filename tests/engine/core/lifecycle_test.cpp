@@ -265,3 +265,27 @@ TEST(Lifecycle, DelayedCallsThatStopOtherRoutinesAllRun) {
   for (Hider* h : hiders) EXPECT_EQ(h->hides, 1);
   EXPECT_TRUE(rt.log().lines().empty()) << rt.log().lines().front();
 }
+
+namespace {
+// Notes which runtime is current when its object goes.
+struct RunWitness : Component {
+  Runtime** seen = nullptr;
+  void onDestroy() override { *seen = Runtime::currentOrNull(); }
+};
+}  // namespace
+
+TEST(Lifecycle, AnOlderRuntimeIsCurrentWhileItEndsAndLeavesNoDanglingCurrent) {
+  Runtime* seen = nullptr;
+  auto older = std::make_unique<Runtime>();
+  Runtime* olderAddress = older.get();
+  auto scene = std::make_unique<Scene>("older", 0);
+  scene->createObject("witness").addComponent<RunWitness>().seen = &seen;
+  older->scenes().setActive(std::move(scene));
+  older->frame(kFrame);
+  auto newer = std::make_unique<Runtime>();
+  older.reset();
+  EXPECT_EQ(seen, olderAddress) << "its scene ended on the newer runtime's services";
+  EXPECT_EQ(Runtime::currentOrNull(), newer.get());
+  newer.reset();
+  EXPECT_EQ(Runtime::currentOrNull(), nullptr) << "the older runtime is gone";
+}
