@@ -25,19 +25,32 @@ bool tapReaches(const engine::core::GameObject& object) {
 
 bool KeyShortcut::reachable() const { return tapReaches(gameObject()); }
 
-void KeyShortcut::update() {
-  auto* button = getComponent<engine::ui::Button>();
-  if (!button) return;
+bool KeyShortcut::pressedNow() const {
   const auto& in = engine::input::input();
   const auto& map = inputMap();
   // While the keyboard's focus is on another button, Enter presses that one instead.
   const engine::core::GameObject* focus = KeyboardFocus::focusedObject();
-  bool taken = KeyboardFocus::typing() || (focus && focus != &gameObject() && action == action::kGo);
-  if (!down_ && !taken && map.pressedThisFrame(in, action) && reachable()) {
+  bool goTaken = focus && focus != &gameObject();
+  auto pressed = [&](const std::string& a) {
+    return !a.empty() && !(goTaken && a == action::kGo) && map.pressedThisFrame(in, a);
+  };
+  return pressed(action) || pressed(alternate);
+}
+
+bool KeyShortcut::held() const {
+  const auto& in = engine::input::input();
+  const auto& map = inputMap();
+  return map.held(in, action) || (!alternate.empty() && map.held(in, alternate));
+}
+
+void KeyShortcut::update() {
+  auto* button = getComponent<engine::ui::Button>();
+  if (!button) return;
+  if (!down_ && !KeyboardFocus::typing() && pressedNow() && reachable()) {
     down_ = true;
     engine::ui::runBindings(button->onDown, gameObject(), "key press");
   }
-  if (down_ && !map.held(in, action)) {
+  if (down_ && !held()) {
     down_ = false;
     engine::ui::runBindings(button->onUp, gameObject(), "key release");
     if (reachable()) engine::ui::runBindings(button->onClick, gameObject(), "key click");
@@ -45,12 +58,17 @@ void KeyShortcut::update() {
 }
 
 std::string KeyShortcut::validate() const {
-  if (!inputMap().find(action)) return "KeyShortcut has no action named \"" + action + "\" in the input map";
+  auto unknown = [](const std::string& a) { return "KeyShortcut has no action named \"" + a + "\" in the input map"; };
+  if (!inputMap().find(action)) return unknown(action);
+  if (!alternate.empty() && !inputMap().find(alternate)) return unknown(alternate);
   return {};
 }
 
 void registerKeyShortcut() {
-  engine::core::registry().add<KeyShortcut>("KeyShortcut").field("action", &KeyShortcut::action);
+  engine::core::registry()
+      .add<KeyShortcut>("KeyShortcut")
+      .field("action", &KeyShortcut::action)
+      .field("alternate", &KeyShortcut::alternate);
 }
 
 }  // namespace game::platform

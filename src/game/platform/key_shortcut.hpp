@@ -14,6 +14,9 @@ namespace game::platform {
 class KeyShortcut : public engine::core::Component {
  public:
   std::string action;  // an action of the input map: "Horn", "Camera", "Pause" ...
+  // A second action that works the button too, unbadged: a notice's one button also
+  // answers "Back", as the open panel closes on Escape.
+  std::string alternate;
 
   void update() override;
   std::string validate() const override;
@@ -21,6 +24,8 @@ class KeyShortcut : public engine::core::Component {
   bool reachable() const;
 
  private:
+  bool pressedNow() const;
+  bool held() const;
   bool down_ = false;
 };
 

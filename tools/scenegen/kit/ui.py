@@ -54,7 +54,7 @@ def text(parent, name, value, anchor="centre", pos=(0, 0), box=(400, 60), font_s
 
 
 def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_down=None, on_up=None, label=None,
-           icon=None, active=True, label_color=WHITE, action=None, label_size=26):
+           icon=None, active=True, label_color=WHITE, action=None, label_size=26, alternate=None):
     o = element(parent, name, anchor, pos, size, active=active)
     image(o, sprite=sprite, color=color, sliced=(sprite == "ui_button"))
     fields = {"interactable": True}
@@ -66,7 +66,8 @@ def button(parent, name, anchor, pos, size, sprite, color, on_click=None, on_dow
         fields["onUp"] = on_up
     o.comp("Button", **fields)
     if action:
-        o.comp("KeyShortcut", action=action)
+        extra = {"alternate": alternate} if alternate else {}
+        o.comp("KeyShortcut", action=action, **extra)
     if icon:
         ic = element(o, "Icon", "centre", (0, 0), (size[0] * 0.7, size[1] * 0.7))
         image(ic, sprite=icon, sliced=False, hit=False)

@@ -109,10 +109,10 @@ class Screen:
 
 
 def action_button(parent, name, anchor, pos, size, calls, label, color=BLUE, action=None, icon=None, active=True,
-                  label_size=26):
+                  label_size=26, alternate=None):
     """A labelled button whose click runs CALLS (a list of Call)."""
     return button(parent, name, anchor, pos, size, "ui_button", color, on_click=calls, label=label, icon=icon,
-                  active=active, action=action, label_size=label_size)
+                  active=active, action=action, label_size=label_size, alternate=alternate)
 
 
 def panel(parent, name, title, size, active=False):

@@ -144,7 +144,7 @@ def whats_new(s, hub, desc):
     body = element(card, "Text", "centre", (0, 20), (620, 180))
     body.comp("Text", text=info["text"], font="DejaVuSans", fontSize=26, alignment="middle-center", color=WHITE)
     action_button(card, "GotIt", "bottom", (0, 60), (260, 72), [Call(hub, "main.CloseWhats")], "Got it",
-                  color=GREEN, action="Go")
+                  color=GREEN, action="Go", alternate="Back")
     return shade
 
 

@@ -106,10 +106,12 @@ class GarageBuilder:
         o.comp("Camera", fieldOfView=50.0, nearClip=0.3, farClip=300.0, clear="color", clearColor=BACKDROP)
         return o
 
-    def store_button(self, parent, name, label, anchor, pos, size, colour, action=None, icon=None, label_color=WHITE):
+    def store_button(self, parent, name, label, anchor, pos, size, colour, action=None, icon=None, label_color=WHITE,
+                     alternate=None):
         calls = [Call(self.click, "AudioSource.Play"), Call(self.store, "garage.StoreFunction", name)]
         return button(parent, name, anchor, pos, size, "ui_button" if not icon else "ui_circle", colour,
-                      on_click=calls, label=label, action=action, icon=icon, label_color=label_color)
+                      on_click=calls, label=label, action=action, icon=icon, label_color=label_color,
+                      alternate=alternate)
 
     def ui(self, c):
         garage_panel = element(c, "GaragePanel", "centre", (0, 0), (0, 0), stretch=True)
@@ -169,7 +171,7 @@ class GarageBuilder:
         image(card, color=CARD)
         text(card, "Title", title, anchor="top", pos=(0, -70), box=(580, 70), font_size=40, color=colour)
         text(card, "Hint", hint, anchor="top", pos=(0, -135), box=(580, 50), font_size=24)
-        self.store_button(card, op, label, "bottom", (0, 70), (220, 78), BLUE, action="Go")
+        self.store_button(card, op, label, "bottom", (0, 70), (220, 78), BLUE, action="Go", alternate="Back")
         return p
 
 

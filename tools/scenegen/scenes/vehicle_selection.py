@@ -77,13 +77,13 @@ def screen(desc):
     body.comp("Text", text="Win coins in parking levels and with the daily reward.", font="DejaVuSans", fontSize=26,
               alignment="middle-center", color=WHITE)
     action_button(card, "Ok", "bottom", (0, 60), (200, 72), [Call(shop, "VehicleSelectionN.Ok")], "OK",
-                  color=GREEN, action="Go")
+                  color=GREEN, action="Go", alternate="Back")
     done, card = panel(c, "PurchaseDone", "Bus bought!", (640, 320))
     body = element(card, "Text", "centre", (0, 10), (560, 100))
     body.comp("Text", text="It is yours: select it to drive it.", font="DejaVuSans", fontSize=26,
               alignment="middle-center", color=WHITE)
     action_button(card, "Ok", "bottom", (0, 60), (200, 72), [Call(shop, "VehicleSelectionN.Ok")], "OK",
-                  color=GREEN, action="Go")
+                  color=GREEN, action="Go", alternate="Back")
     shop.comp("VehicleSelectionN", Panel=[Ref(short), Ref(done)], Vehicle=[Ref(m) for m in models],
               VehiclePrice=prices, buyButton=Ref(buy), selectButton=Ref(select), totalCoins=Ref(total),
               price=Ref(price), sound=Ref(click))
