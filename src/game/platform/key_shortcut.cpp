@@ -9,12 +9,13 @@
 #include "engine/ui/lookup.hpp"
 #include "game/platform/input_map.hpp"
 #include "game/platform/keyboard_focus.hpp"
+#include "game/platform/platform.hpp"
 
 namespace game::platform {
 
 bool tapReaches(const engine::core::GameObject& object) {
   auto* button = object.getComponent<engine::ui::Button>();
-  if (!button || !button->interactable || !engine::ui::onShow(object)) return false;
+  if (!button || !button->interactable || !engine::ui::onShow(object) || interstitialShowing()) return false;
   auto centre = engine::ui::screenCentre(object);
   if (!centre) return false;
   engine::ui::Graphic* hit = engine::ui::eventSystem().raycast(*centre);

@@ -1,8 +1,9 @@
 // KeyShortcut: the keys and gamepad buttons of an input-map action work a HUD button
 // as a finger would: going down runs the button's press bindings, coming up its
 // release and click bindings. Like a finger, they reach the button only while it is
-// on show, interactable and not covered by another panel; a press that reached it is
-// released when its key comes up, wherever the button is by then.
+// on show, interactable and not covered by another panel or a full-screen advert; a
+// press that reached it is released when its key comes up, wherever the button is by
+// then.
 #pragma once
 
 #include <string>
@@ -30,7 +31,7 @@ class KeyShortcut : public engine::core::Component {
 };
 
 // Whether a tap at the centre of OBJECT, which carries an interactable button on show,
-// would land on it now (no panel or overlay on top there).
+// would land on it now (no panel, overlay or full-screen advert on top there).
 bool tapReaches(const engine::core::GameObject& object);
 
 void registerKeyShortcut();

@@ -48,6 +48,10 @@ void applySoundSwitch() {
 void showBanner(Corner corner) { ads().showBanner(toService(corner)); }
 void hideBanner(Corner corner) { ads().hideBanner(toService(corner)); }
 void showInterstitial() { ads().showInterstitial(); }
+bool interstitialShowing() {
+  auto* service = rt().findService<engine::services::AdService>();
+  return service && service->interstitialShowing();
+}
 
 void loadScene(const std::string& name) { rt().scenes().loadScene(name); }
 void loadScene(int buildIndex) { rt().scenes().loadScene(buildIndex); }

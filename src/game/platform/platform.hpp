@@ -37,6 +37,8 @@ enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 void showBanner(Corner corner);
 void hideBanner(Corner corner);
 void showInterstitial();
+// Whether a full-screen advert is on show; it takes every key and tap until closed.
+bool interstitialShowing();
 
 // Scenes; loads take effect between frames.
 void loadScene(const std::string& name);
