@@ -87,6 +87,23 @@ std::string overwritten(std::string bytes, size_t at, size_t count, char with) {
   return bytes;
 }
 
+// DIR/SUB/settings.db as a crash leaves it, its last write only in the log ("zz" = 1),
+// with an early page that write did not touch gone bad.
+fs::path damagedWithLiveLog(const fs::path& dir, const char* sub) {
+  const fs::path file = dir / "settings.db";
+  const fs::path crashed = dir / sub / "settings.db";
+  fs::create_directory(dir / sub);
+  goodFileBytes(file);
+  {
+    SqliteStore s(file);
+    s.setInt("zz", 1);
+    fs::copy_file(file, crashed);
+    fs::copy_file(file.string() + "-wal", crashed.string() + "-wal");
+  }
+  writeBytes(crashed, overwritten(readBytes(crashed), 4096 * 3, 64, '\xff'));
+  return crashed;
+}
+
 }  // namespace
 
 TEST(OpenStore, AFreshFolderGetsAFreshFileThatKeepsItsValues) {
@@ -204,19 +221,7 @@ TEST(OpenStore, AFolderWhereAFileShouldBeLeavesEveryFileAsItWas) {
 
 TEST(OpenStore, TheWriteAheadLogGoesAsideWithADamagedFile) {
   TempDir dir;
-  const fs::path file = dir / "settings.db";
-  const fs::path crashed = dir / "crashed" / "settings.db";
-  fs::create_directory(dir / "crashed");
-  goodFileBytes(file);
-  {
-    // The files as a crash leaves them: the last write only in the log.
-    SqliteStore s(file);
-    s.setInt("zz", 1);
-    fs::copy_file(file, crashed);
-    fs::copy_file(file.string() + "-wal", crashed.string() + "-wal");
-  }
-  // An early page, which the last write did not touch, goes bad.
-  writeBytes(crashed, overwritten(readBytes(crashed), 4096 * 3, 64, '\xff'));
+  const fs::path crashed = damagedWithLiveLog(dir.path(), "crashed");
   const std::string log = readBytes(crashed.string() + "-wal");
   ASSERT_FALSE(log.empty());
   Opened o = open(dir / "crashed");
@@ -359,17 +364,7 @@ TEST(OpenStore, AKillAtAnyStepOfAKeepAsideLeavesTheFileAndItsLogTogether) {
   for (int step = 0; step <= 3; ++step) {
     SCOPED_TRACE("killed at step " + std::to_string(step));
     TempDir dir;
-    const fs::path file = dir / "settings.db";
-    const fs::path crashed = dir / "c" / "settings.db";
-    fs::create_directory(dir / "c");
-    goodFileBytes(file);
-    {
-      SqliteStore s(file);
-      s.setInt("zz", 1);
-      fs::copy_file(file, crashed);
-      fs::copy_file(file.string() + "-wal", crashed.string() + "-wal");
-    }
-    writeBytes(crashed, overwritten(readBytes(crashed), 4096 * 3, 64, '\xff'));
+    const fs::path crashed = damagedWithLiveLog(dir.path(), "c");
     const std::string damaged = readBytes(crashed), log = readBytes(crashed.string() + "-wal");
     inChild([&] {
       static int stopAt;
