@@ -3,31 +3,14 @@
 name the level."""
 
 import copy
-import json
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-LEVELS = os.path.join(HERE, "..", "..", "content", "levels", "parking.json")
+from description_case import DescriptionCase
 
 
-class BadParkingDescriptions(unittest.TestCase):
-    def setUp(self):
-        with open(LEVELS, encoding="utf-8") as f:
-            self.good = json.load(f)
-
-    def build(self, desc):
-        with tempfile.TemporaryDirectory() as tmp:
-            src = os.path.join(tmp, "levels.json")
-            with open(src, "w", encoding="utf-8") as f:
-                json.dump(desc, f)
-            out = os.path.join(tmp, "scene.json")
-            run = subprocess.run([sys.executable, os.path.join(HERE, "scenes", "game_parking.py"), src, out],
-                                 capture_output=True, text=True)
-            return run.returncode, run.stderr, os.path.exists(out)
+class BadParkingDescriptions(DescriptionCase):
+    DESCRIPTION = "levels/parking.json"
+    GENERATOR = "scenes/game_parking.py"
 
     def test_the_real_descriptions_build(self):
         rc, err, made = self.build(self.good)

@@ -2,31 +2,14 @@
 """Route descriptions that cannot be built stop the content build and name the level."""
 
 import copy
-import json
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROUTES = os.path.join(HERE, "..", "..", "content", "levels", "route.json")
+from description_case import DescriptionCase
 
 
-class BadRoutes(unittest.TestCase):
-    def setUp(self):
-        with open(ROUTES, encoding="utf-8") as f:
-            self.good = json.load(f)
-
-    def build(self, desc):
-        with tempfile.TemporaryDirectory() as tmp:
-            src = os.path.join(tmp, "routes.json")
-            with open(src, "w", encoding="utf-8") as f:
-                json.dump(desc, f)
-            out = os.path.join(tmp, "scene.json")
-            run = subprocess.run([sys.executable, os.path.join(HERE, "gen_route.py"), src, out],
-                                 capture_output=True, text=True)
-            return run.returncode, run.stderr, os.path.exists(out)
+class BadRoutes(DescriptionCase):
+    DESCRIPTION = "levels/route.json"
+    GENERATOR = "gen_route.py"
 
     def test_the_real_descriptions_build(self):
         rc, err, made = self.build(self.good)

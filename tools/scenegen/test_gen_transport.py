@@ -2,31 +2,14 @@
 """Level descriptions that cannot be built stop the content build and name the level."""
 
 import copy
-import json
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-LEVELS = os.path.join(HERE, "..", "..", "content", "levels", "transport.json")
+from description_case import DescriptionCase
 
 
-class BadDescriptions(unittest.TestCase):
-    def setUp(self):
-        with open(LEVELS, encoding="utf-8") as f:
-            self.good = json.load(f)
-
-    def build(self, desc):
-        with tempfile.TemporaryDirectory() as tmp:
-            src = os.path.join(tmp, "levels.json")
-            with open(src, "w", encoding="utf-8") as f:
-                json.dump(desc, f)
-            out = os.path.join(tmp, "scene.json")
-            run = subprocess.run([sys.executable, os.path.join(HERE, "scenes", "game_scene.py"), src, out],
-                                 capture_output=True, text=True)
-            return run.returncode, run.stderr, os.path.exists(out)
+class BadDescriptions(DescriptionCase):
+    DESCRIPTION = "levels/transport.json"
+    GENERATOR = "scenes/game_scene.py"
 
     def broken(self, level, change):
         desc = copy.deepcopy(self.good)
