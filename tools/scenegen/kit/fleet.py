@@ -117,3 +117,15 @@ def display_model(parent, name, model, active=True, tag=None):
         o.add(Obj(f"Wheel{k}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp("MeshRenderer", mesh=model["wheel"],
                                                                              material="art_vehicle")
     return o
+
+
+def chase_camera(cameras):
+    """The camera that follows the player's bus, with the views the camera button and C
+    step through: chase, close chase, the driver's cabin (at each bus's "DriverSeat")
+    and overhead. It carries the level's audio listener."""
+    chase = cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
+    chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
+    chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8,
+               views=[[8.5, 4.2, 2.0], [-4.0, 2.4, 2.0], [4.0, 32.0, 0.0]])
+    chase.comp("AudioListener")
+    return chase

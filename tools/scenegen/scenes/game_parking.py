@@ -56,11 +56,7 @@ class ParkingScene:
         starts = [starts_root.add(lv.start_point()) for lv in built]
 
         cameras = Obj("Cameras")
-        chase = cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
-        chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
-        chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8)
-        chase.comp("AudioListener")
-        self.chase_camera = chase
+        self.chase_camera = fleet.chase_camera(cameras)
         self.hud.finish(self)
         for bus in self.buses:
             self.wire_player(bus)

@@ -62,13 +62,7 @@ class SceneBuilder:
         if len(levels) > last + 1:
             raise LevelError(f"level {len(levels) - 1}: the level controller sets up levels 0 to {last} only")
 
-        chase = self.cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
-        chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
-        # Views: chase, close chase, the driver's cabin (at each bus's "DriverSeat"), overhead.
-        chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8,
-                   views=[[8.5, 4.2, 2.0], [-4.0, 2.4, 2.0], [4.0, 32.0, 0.0]])
-        chase.comp("AudioListener")
-        self.chase_camera = chase
+        self.chase_camera = fleet.chase_camera(self.cameras)
         cameras = self.cameras
         marker = cameras.add(Obj("BusMarker", pos=(0, 299.7, 0)))
         marker.comp("TractorPoint").comp("MeshRenderer", mesh="map_marker", material="art_map_marker")
