@@ -15,17 +15,6 @@ namespace p = game::platform;
 using game::menus::LevelSelParking;
 using p::Corner;
 
-namespace {
-void setActive(GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
-GameObject* entry(const std::vector<GameObject*>& list, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
-  return list[static_cast<size_t>(index)];
-}
-}  // namespace
-
 void uiButtonsParking::awake() {
   comflachecked = true;
   if (p::timeScale() == 0) p::setTimeScale(1);
@@ -61,17 +50,6 @@ void uiButtonsParking::start() {
   p::hideBanner(Corner::BottomLeft);
 }
 
-void uiButtonsParking::update() {
-  if (completFlag && comflachecked) {
-    comflachecked = false;
-    complDia();
-  } else if (failFlag && failflagchecked) {
-    p::log("failvalueTrue");
-    failflagchecked = false;
-    FailDia();
-  }
-}
-
 void uiButtonsParking::complDia() {
   setActive(advertisementpannel, true);
   p::setInt(p::key("LevelParking", game::state::lowered(LevelSelParking::LevelNo1)), 1);
@@ -95,7 +73,7 @@ void uiButtonsParking::FailDia() {
 Routine uiButtonsParking::DelayF() {
   co_await engine::core::seconds(1);
   setActive(advertisementpannel, false);
-  if (failReasonText) failReasonText->text = failReason.empty() ? "The bus did not park" : failReason;
+  showFailReason("The bus did not park");
   setActive(failedDia, true);
   p::showInterstitial();
   p::showBanner(Corner::BottomLeft);
@@ -115,30 +93,16 @@ Routine uiButtonsParking::DelayP() {
   p::showBanner(Corner::BottomLeft);
 }
 
-void uiButtonsParking::resume() {
-  p::setTimeScale(1);
-  p::applySoundSwitch();
-  setActive(pauseDia, false);
-  p::hideBanner(Corner::BottomLeft);
-}
+void uiButtonsParking::resume() { closePause(); }
 
 void uiButtonsParking::restart() {
   setActive(loading, true);
-  p::loadScene(p::activeBuildIndex());
-  // The reloaded scene applies the stored switch again when it starts.
-  p::setListenerVolume(1);
-  clearFlags();
+  reloadLevel();
   p::hideBanner(Corner::BottomLeft);
 }
 
 void uiButtonsParking::next() {
-  playClick();
-  p::setTimeScale(1);
-  LevelSelParking::LevelNo1 = game::state::raised(LevelSelParking::LevelNo1);
-  p::setInt("CurrentLevelsP", LevelSelParking::LevelNo1);
-  clearFlags();
-  setActive(loading, true);
-  setActive(compDia, false);
+  goOn(LevelSelParking::LevelNo1, "CurrentLevelsP", loading);
   startRoutine(nextLoaing());
 }
 
@@ -151,33 +115,8 @@ Routine uiButtonsParking::nextLoaing() {
 
 void uiButtonsParking::levels() {
   p::setTimeScale(1);
-  playClick();
-  clearFlags();
-  p::loadScene("LevelSelParking");
-  p::hideBanner(Corner::BottomLeft);
+  leaveTo("LevelSelParking");
 }
-
-void uiButtonsParking::main() {
-  playClick();
-  p::loadScene(0);
-  clearFlags();
-  p::hideBanner(Corner::BottomLeft);
-}
-
-void uiButtonsParking::btns() {
-  setActive(tilt, false);
-  setActive(buttons, false);
-  setActive(streeng, true);
-}
-
-void uiButtonsParking::strng() {
-  setActive(tilt, false);
-  setActive(streeng, false);
-  setActive(buttons, true);
-}
-
-void uiButtonsParking::beepUp() { setActive(audioSour, true); }
-void uiButtonsParking::beepDown() { setActive(audioSour, false); }
 
 void uiButtonsParking::musicOnn() {
   p::setInt("Sound", 1);
@@ -191,24 +130,6 @@ void uiButtonsParking::musicOfff() {
   setActive(musicoff, false);
   setActive(musicon, true);
   p::setListenerVolume(0);
-}
-
-void uiButtonsParking::playClick() {
-  if (audioClick) audioClick->play();
-}
-
-void uiButtonsParking::clearFlags() {
-  completFlag = false;
-  failFlag = false;
-  failReason.clear();
-}
-
-void uiButtonsParking::offRoute() {
-  if (failFlag || completFlag) return;
-  if (GameObject* b = entry(bike, SelectedBike)) p::setKinematic(*b, true);
-  p::setListenerVolume(0);
-  failReason = "Off the route";
-  failFlag = true;
 }
 
 void registerLevelController() {

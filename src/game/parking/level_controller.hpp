@@ -7,21 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.hpp"
-
-namespace engine::audio {
-class AudioSource;
-}
-namespace engine::ui {
-class Text;
-}
+#include "game/level/level_controller.hpp"
 
 namespace game::parking {
 
 using engine::core::GameObject;
 using engine::core::Routine;
 
-class uiButtonsParking : public engine::core::Component {
+class uiButtonsParking : public game::level::LevelController {
  public:
   static constexpr int kLevels = 15;
   static constexpr int kEnvironments = 5;
@@ -33,49 +26,27 @@ class uiButtonsParking : public engine::core::Component {
   // Why the level failed, for the failure dialog; empty says the bus did not park.
   static inline std::string failReason;
 
-  int SelectedBike = 0;
-  bool comflachecked = true;
-  bool failflagchecked = true;
+  uiButtonsParking() : LevelController({completFlag, failFlag, failReason}) {}
 
-  std::vector<GameObject*> bike;
   std::vector<GameObject*> enviroment;
-  std::vector<GameObject*> Levels;
   std::vector<GameObject*> position;
-  GameObject* compDia = nullptr;
-  GameObject* failedDia = nullptr;
-  GameObject* pauseDia = nullptr;
-  GameObject* advertisementpannel = nullptr;
   GameObject* loading = nullptr;
   GameObject* btnNext = nullptr;
-  GameObject* tilt = nullptr;
-  GameObject* buttons = nullptr;
-  GameObject* streeng = nullptr;
   GameObject* musicon = nullptr;
   GameObject* musicoff = nullptr;
-  GameObject* audioSour = nullptr;
-  engine::audio::AudioSource* audioClick = nullptr;
-  engine::ui::Text* failReasonText = nullptr;
 
   void awake() override;
   void start() override;
-  void update() override;
 
   void pause();
   void resume();
   void restart();
   void next();
   void levels();
-  void main();
-  void btns();
-  void strng();
-  void beepUp();
-  void beepDown();
   void musicOnn();
   void musicOfff();
-  void complDia();
-  void FailDia();
-  // The bus left the lot or turned over: it stops and the level fails, saying so.
-  void offRoute();
+  void complDia() override;
+  void FailDia() override;
 
  private:
   friend void registerLevelController();
@@ -85,8 +56,6 @@ class uiButtonsParking : public engine::core::Component {
   Routine nextLoaing();
   void selectVehicle();
   void setUpLevel(int level);
-  void playClick();
-  static void clearFlags();
 };
 
 void registerLevelController();

@@ -13,10 +13,6 @@ namespace game::transport {
 namespace p = game::platform;
 using p::Corner;
 
-void uiButtons::setActive(GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
 void uiButtons::awake() {
   if (p::timeScale() == 0) p::setTimeScale(1);
   p::applySoundSwitch();
@@ -45,18 +41,7 @@ void uiButtons::start() {
   p::showBanner(Corner::TopRight);
 }
 
-void uiButtons::update() {
-  if (completFlag && comflachecked) {
-    comflachecked = false;
-    complDia();
-    int n = p::getInt("CurrentLevels");
-    p::setInt(p::key("LevelOpens", n), 1);
-  } else if (failFlag && failflagchecked) {
-    p::log("failvalueTrue");
-    failflagchecked = false;
-    FailDia();
-  }
-}
+void uiButtons::completionSeen() { p::setInt(p::key("LevelOpens", p::getInt("CurrentLevels")), 1); }
 
 void uiButtons::endPlay() {
   setActive(pauseButton, false);
@@ -89,7 +74,7 @@ Routine uiButtons::DelayF() {
   co_await engine::core::seconds(2);
   setActive(advertisementpannel, false);
   showResultBanners();
-  if (failReasonText) failReasonText->text = failReason.empty() ? "Wrong way" : failReason;
+  showFailReason("Wrong way");
   setActive(failedDia, true);
 }
 
@@ -116,29 +101,18 @@ Routine uiButtons::DelayP() {
 
 void uiButtons::resume() {
   pausing_ = false;
-  p::setTimeScale(1);
-  p::applySoundSwitch();
-  setActive(pauseDia, false);
-  p::hideBanner(Corner::BottomLeft);
+  closePause();
   p::hideBanner(Corner::TopLeft);
 }
 
 void uiButtons::restart() {
-  p::loadScene(p::activeBuildIndex());
-  p::setListenerVolume(1);
-  clearFlags();
+  reloadLevel();
   p::hideBanner(Corner::BottomLeft);
   p::hideBanner(Corner::TopLeft);
 }
 
 void uiButtons::next() {
-  playClick();
-  p::setTimeScale(1);
-  game::menus::LevelSelection::LevelNo = game::state::raised(game::menus::LevelSelection::LevelNo);
-  p::setInt("CurrentLevels", game::menus::LevelSelection::LevelNo);
-  clearFlags();
-  setActive(advertisementpannel, true);
-  setActive(compDia, false);
+  goOn(game::menus::LevelSelection::LevelNo, "CurrentLevels", advertisementpannel);
   startRoutine(nextLoaing());
 }
 
@@ -149,60 +123,14 @@ Routine uiButtons::nextLoaing() {
   p::loadScene("gameScene");
 }
 
-void uiButtons::levels() {
-  playClick();
-  clearFlags();
-  p::loadScene("LevelSelection");
-  p::hideBanner(Corner::BottomLeft);
-}
-
-void uiButtons::main() {
-  playClick();
-  p::loadScene(0);
-  clearFlags();
-  p::hideBanner(Corner::BottomLeft);
-}
-
-void uiButtons::btns() {
-  setActive(tilt, false);
-  setActive(buttons, false);
-  setActive(streeng, true);
-}
+void uiButtons::levels() { leaveTo("LevelSelection"); }
 
 void uiButtons::tiltt() { btns(); }
-
-void uiButtons::strng() {
-  setActive(tilt, false);
-  setActive(streeng, false);
-  setActive(buttons, true);
-}
-
-void uiButtons::beepUp() { setActive(audioSour, true); }
-void uiButtons::beepDown() { setActive(audioSour, false); }
 
 bool uiButtons::levelHasContent(int level) const {
   if (level < 0 || level > kLastLevel) return false;
   auto l = static_cast<size_t>(level);
   return l < Levels.size() && Levels[l] != nullptr;
-}
-
-void uiButtons::playClick() {
-  if (audioClick) audioClick->play();
-}
-
-void uiButtons::clearFlags() {
-  completFlag = false;
-  failFlag = false;
-  failReason.clear();
-}
-
-void uiButtons::offRoute() {
-  if (failFlag || completFlag) return;
-  auto b = static_cast<size_t>(SelectedBike);
-  if (b < bike.size() && bike[b]) p::setKinematic(*bike[b], true);
-  p::setListenerVolume(0);
-  failReason = "Off the route";
-  failFlag = true;
 }
 
 void uiButtons::showResultBanners() {

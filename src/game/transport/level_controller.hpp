@@ -7,21 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.hpp"
-
-namespace engine::audio {
-class AudioSource;
-}
-namespace engine::ui {
-class Text;
-}
+#include "game/level/level_controller.hpp"
 
 namespace game::transport {
 
 using engine::core::GameObject;
 using engine::core::Routine;
 
-class uiButtons : public engine::core::Component {
+class uiButtons : public game::level::LevelController {
  public:
   // Levels 0 to 9 are set up; the scene generator reads this from the registry.
   static constexpr int kLastLevel = 9;
@@ -32,22 +25,9 @@ class uiButtons : public engine::core::Component {
   // "Off the route"; set with failFlag and cleared with it.
   static inline std::string failReason;
 
-  int SelectedBike = 0;
-  bool comflachecked = true;
-  bool failflagchecked = true;
+  uiButtons() : LevelController({completFlag, failFlag, failReason}) {}
 
-  std::vector<GameObject*> bike;
-  std::vector<GameObject*> Levels;
   std::vector<GameObject*> _Position;
-  GameObject* compDia = nullptr;
-  GameObject* failedDia = nullptr;
-  GameObject* pauseDia = nullptr;
-  GameObject* advertisementpannel = nullptr;
-  GameObject* tilt = nullptr;
-  GameObject* buttons = nullptr;
-  GameObject* streeng = nullptr;
-  GameObject* audioSour = nullptr;
-  engine::audio::AudioSource* audioClick = nullptr;
   // The complete panel's Next button: hidden on the last level that has content, so
   // the player is never sent on into an empty level.
   GameObject* nextButton = nullptr;
@@ -55,27 +35,18 @@ class uiButtons : public engine::core::Component {
   // close, so nothing is left to press under a result panel.
   GameObject* pauseButton = nullptr;
   std::vector<GameObject*> stopPanels;
-  engine::ui::Text* failReasonText = nullptr;
 
   void awake() override;
   void start() override;
-  void update() override;
 
   void pause();
   void resume();
   void restart();
   void next();
   void levels();
-  void main();
-  void btns();
   void tiltt();
-  void strng();
-  void beepUp();
-  void beepDown();
-  void complDia();
-  void FailDia();
-  // A bus that left the drivable area or turned over: the level fails "Off the route".
-  void offRoute();
+  void complDia() override;
+  void FailDia() override;
   // Whether pause may open now: not while pausing or paused, nor once a result
   // sequence has started.
   bool canPause() const;
@@ -86,13 +57,12 @@ class uiButtons : public engine::core::Component {
   Routine DelayF();
   Routine DelayP();
   Routine nextLoaing();
+  // The unlock is stored in the frame the completion is seen, before the panel shows.
+  void completionSeen() override;
   void setUpLevel(int level);
   bool levelHasContent(int level) const;
-  void playClick();
-  void clearFlags();
   void showResultBanners();
   void endPlay();
-  static void setActive(GameObject* object, bool on);
   bool pausing_ = false;
 };
 
