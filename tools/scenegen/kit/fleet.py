@@ -129,3 +129,10 @@ def chase_camera(cameras):
                views=[[8.5, 4.2, 2.0], [-4.0, 2.4, 2.0], [4.0, 32.0, 0.0]])
     chase.comp("AudioListener")
     return chase
+
+
+def guidance_arrow(cameras, **fields):
+    """The arrow over the bus that points the way along the level's reference path to
+    the current target."""
+    return cameras.add(Obj("GuidanceArrow")).comp("MeshRenderer", mesh="guide_arrow", material="art_glow").comp(
+        "GuidanceArrow", **fields)

@@ -57,6 +57,9 @@ class ParkingScene:
 
         cameras = Obj("Cameras")
         self.chase_camera = fleet.chase_camera(cameras)
+        # On a lot the way is short: the arrow looks less far ahead, and points behind
+        # the bus where it backs into the bay.
+        fleet.guidance_arrow(cameras, lookAhead=10.0, leadSeconds=1.0)
         self.hud.finish(self)
         for bus in self.buses:
             self.wire_player(bus)

@@ -74,9 +74,7 @@ class SceneBuilder:
             self.wire_handler(bus)
         self.hud.finish(self)
         map_cam.comp("MapViewport", frame=Ref(self.hud.map_frame_obj))
-        # The arrow over the bus that points the way to the current target.
-        cameras.add(Obj("GuidanceArrow")).comp(
-            "MeshRenderer", mesh="guide_arrow", material="art_glow").comp("GuidanceArrow")
+        fleet.guidance_arrow(cameras)
         controller.comp("uiButtons", bike=[Ref(b) for b in self.buses], Levels=[Ref(l) for l in levels],
                         _Position=[Ref(s) for s in starts], compDia=Ref(self.hud.complete),
                         failedDia=Ref(self.hud.failed), pauseDia=Ref(self.hud.pause),
