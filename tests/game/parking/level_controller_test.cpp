@@ -1,4 +1,5 @@
 #include "parking_fixture.hpp"
+#include "support/level_controller_cases.hpp"
 
 namespace parking_test {
 
@@ -79,27 +80,6 @@ TEST_F(ParkingControllerTest, LastLevelUnlocksItsOwnKeyAndOffersNoNext) {
   EXPECT_EQ(store().getInt("LevelParking14"), 1);
   EXPECT_TRUE(ui.compDia->activeSelf());
   EXPECT_FALSE(ui.btnNext->activeInHierarchy());
-}
-
-TEST_F(ParkingControllerTest, BothFlagsInOneFrameRunCompletionThenFailure) {
-  LevelSelParking::LevelNo1 = 2;
-  uiButtonsParking& ui = controller();
-  start();
-  frames(1);
-  uiButtonsParking::completFlag = true;
-  uiButtonsParking::failFlag = true;
-  frames(1);
-  EXPECT_FALSE(ui.comflachecked);
-  EXPECT_TRUE(ui.failflagchecked) << "failure waits for the next frame";
-  EXPECT_FALSE(rt->log().contains("failvalueTrue"));
-  frames(1);
-  EXPECT_FALSE(ui.failflagchecked);
-  EXPECT_EQ(rt->log().count("failvalueTrue"), 1);
-  seconds(1.1);
-  EXPECT_TRUE(ui.compDia->activeSelf());
-  EXPECT_TRUE(ui.failedDia->activeSelf()) << "both dialogs end up open";
-  frames(5);
-  EXPECT_EQ(rt->log().count("failvalueTrue"), 1);
 }
 
 TEST_F(ParkingControllerTest, FailureShowsItsDialogAndPaysNothing) {
@@ -226,21 +206,8 @@ TEST_F(ParkingControllerTest, SoundSwitchValuesAndButtons) {
   EXPECT_TRUE(ui.musicoff->activeSelf());
 }
 
-TEST_F(ParkingControllerTest, ControlStyleAndHornButtons) {
-  uiButtonsParking& ui = controller();
-  start();
-  frames(1);
-  ui.btns();
-  EXPECT_TRUE(ui.streeng->activeSelf());
-  EXPECT_FALSE(ui.buttons->activeSelf());
-  EXPECT_FALSE(ui.tilt->activeSelf());
-  ui.strng();
-  EXPECT_TRUE(ui.buttons->activeSelf());
-  EXPECT_FALSE(ui.streeng->activeSelf());
-  ui.beepUp();
-  EXPECT_TRUE(ui.audioSour->activeSelf());
-  ui.beepDown();
-  EXPECT_FALSE(ui.audioSour->activeSelf());
-}
-
 }  // namespace parking_test
+
+namespace test_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Parking, SharedControllerTest, parking_test::ParkingFixture);
+}  // namespace test_support

@@ -6,17 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.hpp"
-#include "engine/core/runtime.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/services/ad_service.hpp"
-#include "engine/settings/store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/menus/level_sel_parking.hpp"
@@ -25,13 +19,11 @@
 #include "game/parking/player.hpp"
 #include "game/parking/register.hpp"
 #include "game/transport/register.hpp"
-#include "support/level_runtime.hpp"
+#include "support/level_fixture.hpp"
 
 namespace parking_test {
 
 using engine::core::GameObject;
-using engine::core::Runtime;
-using engine::core::Scene;
 using game::parking::Player;
 using game::parking::uiButtonsParking;
 
@@ -46,25 +38,16 @@ inline void registerOnce() {
   }
 }
 
-class ParkingFixture : public ::testing::Test {
+class ParkingFixture : public test_support::LevelFixture {
+ public:
+  using Controller = uiButtonsParking;
+  static constexpr double kResultDelay = 1;  // seconds of notice before a result panel
+
  protected:
+  ParkingFixture() : LevelFixture("LevelSelParking", "gameParking") {}
   void SetUp() override {
     registerOnce();
-    loads.clear();
-    rt = test_support::levelRuntime({"mainManu", "LevelSelParking", "gameParking"}, loads);
-    scene = std::make_unique<Scene>("gameParking", 2);
-  }
-  void TearDown() override { rt.reset(); }
-
-  engine::settings::Store& store() { return engine::settings::store(); }
-  engine::services::AdService& ads() { return rt->service<engine::services::AdService>(); }
-  float volume() { return engine::audio::audio().listenerVolume(); }
-
-  GameObject& object(const std::string& name, bool active = true) {
-    Scene& target = scene ? *scene : *rt->scene();
-    GameObject& o = target.createObject(name, nullptr);
-    o.setActive(active);
-    return o;
+    LevelFixture::SetUp();
   }
 
   // The controller, two vehicles in `bike`, five environments, fifteen levels and starts.
@@ -84,18 +67,11 @@ class ParkingFixture : public ::testing::Test {
       start.transform().setPosition({10.0f * static_cast<float>(l), 0.5f, 3});
       ui.position.push_back(&start);
     }
-    ui.compDia = &object("Complete", false);
-    ui.failedDia = &object("Failed", false);
-    ui.pauseDia = &object("Pause", false);
-    ui.advertisementpannel = &object("AdNotice", false);
+    wirePanels(ui);
     ui.loading = &object("Loading", false);
     ui.btnNext = &object("Next");
-    ui.tilt = &object("Tilt", false);
-    ui.buttons = &object("Buttons");
-    ui.streeng = &object("Wheel", false);
     ui.musicon = &object("MusicOn", false);
     ui.musicoff = &object("MusicOff");
-    ui.audioSour = &object("Horn", false);
     return ui;
   }
 
@@ -130,23 +106,6 @@ class ParkingFixture : public ::testing::Test {
     return h;
   }
 
-  GameObject& tagged(const std::string& name, const char* tag) {
-    GameObject& o = object(name);
-    o.tag = tag;
-    return o;
-  }
-
-  void start() { rt->scenes().setActive(std::move(scene)); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) rt->frame(1.0 / 60);
-  }
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-  static bool kinematic(GameObject& o) { return o.getComponent<engine::physics::RigidBody>()->isKinematic(); }
-
-  std::unique_ptr<Runtime> rt;
-  std::unique_ptr<Scene> scene;
-  std::vector<std::string> loads;
   std::map<std::string, GameObject*> reached;
   std::map<std::string, GameObject*> unreached;
 };

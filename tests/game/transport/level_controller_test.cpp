@@ -1,3 +1,4 @@
+#include "support/level_controller_cases.hpp"
 #include "transport_fixture.hpp"
 
 namespace transport_test {
@@ -52,24 +53,6 @@ TEST_F(LevelControllerTest, CompletionRunsOnceAndStoresTheUnlockOnce) {
   EXPECT_TRUE(ui.compDia->activeSelf());
   EXPECT_TRUE(ads().bannerVisible(Corner::TL));
   EXPECT_TRUE(ads().bannerVisible(Corner::BL));
-}
-
-TEST_F(LevelControllerTest, BothFlagsInOneFrameCompleteFirstThenFailNextFrame) {
-  auto& ui = controller();
-  start();
-  frames(1);
-  uiButtons::completFlag = true;
-  uiButtons::failFlag = true;
-  frames(1);
-  EXPECT_FALSE(ui.comflachecked);
-  EXPECT_TRUE(ui.failflagchecked);
-  EXPECT_EQ(rt->log().count("failvalueTrue"), 0);
-  frames(1);
-  EXPECT_FALSE(ui.failflagchecked);
-  EXPECT_EQ(rt->log().count("failvalueTrue"), 1);
-  seconds(2.1);
-  EXPECT_TRUE(ui.compDia->activeSelf());
-  EXPECT_TRUE(ui.failedDia->activeSelf());
 }
 
 TEST_F(LevelControllerTest, PauseMutesAtOnceAndFreezesAfterTwoSeconds) {
@@ -180,20 +163,17 @@ TEST_F(LevelControllerTest, LevelListAndMainMenuLeaveThroughTheirScenesWithFlags
   EXPECT_EQ(volume(), 0) << "nor the listener";
 }
 
-TEST_F(LevelControllerTest, ControlStyleAndHorn) {
+TEST_F(LevelControllerTest, TiltStyleShowsTheWheelAsTheWheelStyleDoes) {
   auto& ui = controller();
   start();
   ui.tiltt();
   EXPECT_TRUE(ui.streeng->activeSelf());
   EXPECT_FALSE(ui.tilt->activeSelf());
   EXPECT_FALSE(ui.buttons->activeSelf());
-  ui.strng();
-  EXPECT_TRUE(ui.buttons->activeSelf());
-  EXPECT_FALSE(ui.streeng->activeSelf());
-  ui.beepUp();
-  EXPECT_TRUE(ui.audioSour->activeSelf());
-  ui.beepDown();
-  EXPECT_FALSE(ui.audioSour->activeSelf());
 }
 
 }  // namespace transport_test
+
+namespace test_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Transport, SharedControllerTest, transport_test::TransportFixture);
+}  // namespace test_support

@@ -64,8 +64,8 @@ TEST_F(ProgressTest, PickTriggerSwapsOnlyForThePlayer) {
   auto& t = zone.addComponent<game::transport::pickTrigger>();
   GameObject& shown = object("Panel", false);
   t.parkObj = {&shown};
-  GameObject& car = volumeTagged("Car", "TrafficCar");
-  GameObject& bus = volumeTagged("Bus", "Player");
+  GameObject& car = tagged("Car", "TrafficCar");
+  GameObject& bus = tagged("Bus", "Player");
   start();
   t.onTriggerEnter(car);
   EXPECT_TRUE(zone.activeSelf());
@@ -87,7 +87,7 @@ TEST_F(ProgressTest, PickPanelHandsTheControlsBack) {
 }
 
 TEST_F(ProgressTest, MarkersFollowAtTheirHeightAndHealthBarReadsTrigerOnly) {
-  GameObject& bus = volumeTagged("Bus", "Player");
+  GameObject& bus = tagged("Bus", "Player");
   bus.transform().setPosition({10, 0.5f, -4});
   GameObject& marker = object("Marker");
   marker.addComponent<game::transport::TractorPoint>();

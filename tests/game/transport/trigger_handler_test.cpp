@@ -78,7 +78,7 @@ TEST_F(TriggerHandlerTest, FailVolumeMutesExceptForPlayer1) {
     game::transport::TriggerHandler* h =
         c.player1 ? static_cast<game::transport::TriggerHandler*>(&vehicle<game::transport::Player1>())
                   : &vehicle<game::transport::Player2>();
-    GameObject& fail = volumeTagged("Water", "Fail");
+    GameObject& fail = tagged("Water", "Fail");
     start();
     frames(1);
     h->onTriggerEnter(fail);
@@ -93,8 +93,8 @@ TEST_F(TriggerHandlerTest, PickUpAndDropOffShowPropsAndConfirmMovesTheStages) {
   store().setInt("CurrentLevels", 2);
   auto& h = vehicle<game::transport::triger>();
   wireLevel(h, 2);
-  GameObject& pick = volumeTagged("Pick", "pick");
-  GameObject& drops = volumeTagged("Drops", "drops");
+  GameObject& pick = tagged("Pick", "pick");
+  GameObject& drops = tagged("Drops", "drops");
   start();
   frames(1);
   h.onTriggerEnter(pick);
@@ -117,7 +117,7 @@ TEST_F(TriggerHandlerTest, PickUpAndDropOffShowPropsAndConfirmMovesTheStages) {
 TEST_F(TriggerHandlerTest, LevelsPastTheMembersLastShowNothingButStillFreeze) {
   store().setInt("CurrentLevels", 12);
   auto& h = vehicle<game::transport::triger1>();
-  GameObject& pick = volumeTagged("Pick", "pick");
+  GameObject& pick = tagged("Pick", "pick");
   start();
   frames(1);
   h.onTriggerEnter(pick);
@@ -138,7 +138,7 @@ TEST_F(TriggerHandlerTest, ParkingRaisesTheOpenedCountOneStep) {
     store().setInt("LevelOpens", c.opened);
     store().setInt("CurrentLevels", c.current);
     auto& h = vehicle<game::transport::triger>();
-    GameObject& park = volumeTagged("Bay", "park");
+    GameObject& park = tagged("Bay", "park");
     start();
     frames(1);
     h.onTriggerEnter(park);
