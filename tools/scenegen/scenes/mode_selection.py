@@ -24,6 +24,9 @@ def screen(desc):
     mode = s.root(Obj("Modes"))
     c = s.canvas
     modes = desc["modes"]
+    for m in modes:
+        if ("op" in m) == ("scene" in m):
+            raise MenuError(f"mode {m['name']!r} needs either an op or a scene")
     if sorted(m["op"] for m in modes if "op" in m) != sorted(OPS):
         raise MenuError(f"the modes must be the choices {', '.join(OPS)}, once each")
     switch = None
