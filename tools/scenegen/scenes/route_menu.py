@@ -109,14 +109,14 @@ class MenuBuilder:
 
     def mode_panel(self, p):
         self.title(p, "Choose a mode")
-        single = element(p, "SinglePlayer", "centre", (-330, -10), (460, 440))
+        single = element(p, "SinglePlayer", "centre", (-330, -35), (460, 410))
         image(single, color=CARD)
         text(single, "Caption", "Single player", anchor="top", pos=(0, -50), box=(440, 60), font_size=34)
         text(single, "Hint", "Drive the routes one by one", anchor="top", pos=(0, -110), box=(440, 50),
              font_size=22)
         self.dispatch(single, "busparking", "Levels", (0, -30), colour=GREEN, action="Go")
 
-        race = element(p, "Matchmaking", "centre", (250, -10), (620, 440))
+        race = element(p, "Matchmaking", "centre", (250, -35), (620, 410))
         image(race, color=CARD)
         text(race, "Caption", "Race a rival", anchor="top", pos=(0, -50), box=(600, 60), font_size=34)
         you = element(race, "You", "centre", (-170, 40), (260, 200))
