@@ -14,6 +14,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/core/startup_clock.hpp"
 #include "engine/desktop/frame_capture.hpp"
+#include "engine/desktop/gl.hpp"
 #include "engine/desktop/gl_renderer.hpp"
 #include "engine/desktop/overlay.hpp"
 #include "engine/desktop/screen_drawing.hpp"
@@ -56,8 +57,10 @@ DesktopLoop::DesktopLoop(core::Runtime& runtime, SdlWindow& window, const Window
   input_ = std::make_unique<InputBridge>();
   screen_ = &runtime_.provide(std::make_unique<ScreenDrawing>(*painter_, *fonts_, renderer_->cache()));
   screen_->overlay = [this](UiPainter& painter, int height) {
-    if (overlay_) drawOverlay(painter, *fonts_, stats_.lines(), height);
+    if (overlay_) drawOverlay(painter, *fonts_, stats_.lines(options_.reportFrames), height);
   };
+  if (options_.reportFrames)
+    for (FrameTimeRecord* r : {&record_, &logicRecord_, &gameRecord_, &glRecord_, &finishRecord_}) r->reserve(1 << 15);
   auto& app = runtime_.service<services::AppServices>();
   app.setLauncher(std::make_unique<services::SpawnLauncher>());
   startSound();
@@ -84,7 +87,8 @@ void DesktopLoop::shutdown() {
 void DesktopLoop::observeStep(const char* name) {
   const double now = nowSeconds();
   if (step_ == "fixed" || step_ == "physics-events") fixedMs_ += (now - stepStart_) * 1000;
-  if (step_ == "render" || step_ == "screen") renderMs_ += (now - stepStart_) * 1000;
+  if (step_ == "render") renderMs_ += (now - stepStart_) * 1000;
+  if (step_ == "screen") screenMs_ += (now - stepStart_) * 1000;
   // The first frame's steps before drawing build and start the first scene.
   if (std::strcmp(name, "render") == 0) core::startup::mark("scene");
   step_ = name;
@@ -101,33 +105,48 @@ void DesktopLoop::startSound() {
 }
 
 int DesktopLoop::run() {
-  double previous = -1;
   while (!quit_ && !runtime_.quitRequested()) {
-    const double now = nowSeconds();
-    if (previous >= 0) record_.add((now - previous) * 1000);
-    previous = now;
-    const double dt = clock_.beginFrame(now);
-    pumpEvents();
+    drawFrame();
     if (quit_) break;
-    frame(dt);
     core::startup::mark("first frame");
     if (!options_.screenshotFile.empty() && nowSeconds() - startTime_ >= options_.screenshotAfterSeconds) {
       reportStartup();
       return takeScreenshot();
     }
-    window_.swap();
-    if (firstFrameMs_ < 0) {
-      firstFrameMs_ = (nowSeconds() - startTime_) * 1000;
-      char line[80];
-      std::snprintf(line, sizeof line, "window: first frame drawn %.0f ms after the window opened", firstFrameMs_);
-      core::log().info(line);
-      core::startup::mark("first swap");
-      reportStartup();
-    }
-    const double wait = clock_.waitBeforeNext(nowSeconds());
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    present();
   }
   return kExitOk;
+}
+
+bool DesktopLoop::step() {
+  if (quit_ || runtime_.quitRequested()) return false;
+  drawFrame();
+  if (quit_) return false;
+  present();
+  return !runtime_.quitRequested();
+}
+
+void DesktopLoop::drawFrame() {
+  const double now = nowSeconds();
+  if (previousStart_ >= 0 && options_.reportFrames) record_.add((now - previousStart_) * 1000);
+  previousStart_ = now;
+  const double dt = clock_.beginFrame(now);
+  pumpEvents();
+  if (!quit_) frame(dt);
+}
+
+void DesktopLoop::present() {
+  window_.swap();
+  if (firstFrameMs_ < 0) {
+    firstFrameMs_ = (nowSeconds() - startTime_) * 1000;
+    char line[80];
+    std::snprintf(line, sizeof line, "window: first frame drawn %.0f ms after the window opened", firstFrameMs_);
+    core::log().info(line);
+    core::startup::mark("first swap");
+    reportStartup();
+  }
+  const double wait = clock_.waitBeforeNext(nowSeconds());
+  if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
 void DesktopLoop::pumpEvents() {
@@ -233,19 +252,32 @@ void DesktopLoop::frame(double dt) {
   renderer_->setScreenSize(width, height);
   ui::setScreenSize({static_cast<float>(width), static_cast<float>(height)});
   runtime_.service<services::AppServices>().setScreenSize(width, height);
-  fixedMs_ = renderMs_ = 0;
+  fixedMs_ = renderMs_ = screenMs_ = 0;
   const double started = nowSeconds();
   runtime_.frame(dt);
   const double frameWorkMs = (nowSeconds() - started) * 1000;
   applyAppServices();
+  const render::FrameStats& drawn = renderer_->lastFrame();
   FrameSample sample;
   sample.frameMs = dt * 1000;
-  sample.logicMs = frameWorkMs - renderMs_;
-  logicRecord_.add(sample.logicMs);
+  sample.logicMs = std::max(0.0, frameWorkMs - renderMs_ - screenMs_);
   sample.fixedMs = fixedMs_;
-  sample.renderMs = renderMs_;
-  sample.drawCalls = renderer_->lastFrame().drawCalls + painter_->drawCalls();
-  sample.triangles = renderer_->lastFrame().triangles + static_cast<std::uint64_t>(painter_->quads()) * 2;
+  // What the render and screen steps spent outside the driver's calls is the game's.
+  sample.drawListMs = std::max(0.0, renderMs_ - drawn.glMs);
+  sample.uiMs = std::max(0.0, screenMs_ - painter_->glMs());
+  sample.glMs = drawn.glMs + painter_->glMs();
+  if (options_.reportFrames) {
+    // Benchmark runs only: the stall shows how long the rasteriser needs for the frame.
+    const double before = nowSeconds();
+    glFinish();
+    sample.finishMs = (nowSeconds() - before) * 1000;
+    logicRecord_.add(sample.logicMs);
+    gameRecord_.add(sample.gameMs());
+    glRecord_.add(sample.glMs);
+    finishRecord_.add(sample.finishMs);
+  }
+  sample.calls = {drawn.shadowCalls, drawn.skyCalls, drawn.opaqueCalls, drawn.transparentCalls, painter_->drawCalls()};
+  sample.triangles = drawn.triangles + static_cast<std::uint64_t>(painter_->quads()) * 2;
   stats_.add(sample);
 }
 
@@ -270,13 +302,16 @@ void DesktopLoop::reportStartup() {
 
 void DesktopLoop::report() const {
   const FrameSample mean = stats_.mean();
+  const PassCalls& c = mean.calls;
   std::printf(
-      "frame report: %zu frames, frame time median %.2f ms, p99 %.2f ms, logic median %.2f ms; "
-      "draw calls %d, triangles %llu; "
+      "frame report: %zu frames, frame time median %.2f ms, p99 %.2f ms; game CPU median %.2f ms "
+      "(logic %.2f; last second: draw lists %.2f, UI %.2f), GL calls median %.2f ms, rasteriser (glFinish) median "
+      "%.2f ms; draw calls %d (shadow %d, sky %d, opaque %d, transparent %d, UI %d), triangles %llu; "
       "first frame %.0f ms; peak memory %ld MB; multisamples %d (%s)\n",
-      record_.size(), record_.percentile(50), record_.percentile(99), logicRecord_.percentile(50), mean.drawCalls,
-      static_cast<unsigned long long>(mean.triangles), firstFrameMs_, peakMemoryKb() / 1024, window_.multisamples(),
-      window_.glRenderer().c_str());
+      record_.size(), record_.percentile(50), record_.percentile(99), gameRecord_.percentile(50),
+      logicRecord_.percentile(50), mean.drawListMs, mean.uiMs, glRecord_.percentile(50), finishRecord_.percentile(50),
+      c.total(), c.shadow, c.sky, c.opaque, c.transparent, c.ui, static_cast<unsigned long long>(mean.triangles),
+      firstFrameMs_, peakMemoryKb() / 1024, window_.multisamples(), window_.glRenderer().c_str());
 }
 
 }  // namespace engine::desktop

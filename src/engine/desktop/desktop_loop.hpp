@@ -34,6 +34,10 @@ class DesktopLoop {
 
   // Runs frames until the player quits; returns the exit code.
   int run();
+  // One frame of run(): the events, the game's frame, the swap. False once the player
+  // quit. A benchmark drives the window with it.
+  bool step();
+  const FrameStatistics& statistics() const { return stats_; }
   // Ends the run while the GL context still lives.
   void shutdown();
 
@@ -45,7 +49,10 @@ class DesktopLoop {
   void applyAppServices();
   void handleWindowKey(const SDL_Event& event);
   void applyFocus(bool focused);
+  // The frame's events and the game's frame, not yet shown.
+  void drawFrame();
   void frame(double dt);
+  void present();
   void observeStep(const char* name);
   int takeScreenshot();
   // Prints where start-up time went (KERBSIDE_STARTUP or the frame report), once.
@@ -62,8 +69,13 @@ class DesktopLoop {
   std::unique_ptr<InputBridge> input_;
   ScreenDrawing* screen_ = nullptr;  // a service of the runtime
   FrameStatistics stats_;
+  // Kept for the frame report only.
   FrameTimeRecord record_;
   FrameTimeRecord logicRecord_;  // each frame's steps but drawing
+  FrameTimeRecord gameRecord_;   // the game's own CPU
+  FrameTimeRecord glRecord_;
+  FrameTimeRecord finishRecord_;
+  double previousStart_ = -1;
   bool overlay_ = false;
   bool focused_ = true;
   bool quit_ = false;
@@ -76,6 +88,7 @@ class DesktopLoop {
   std::string step_;
   double fixedMs_ = 0;
   double renderMs_ = 0;
+  double screenMs_ = 0;
 };
 
 // Seconds on a monotonic clock.

@@ -9,17 +9,30 @@ namespace {
 
 auto orderOf(const DrawKey& k) { return std::make_tuple(k.unlit, k.mesh, k.texture, k.tiling.x, k.tiling.y); }
 
+// A total order (ties broken by gathering order), so an in-place sort, which needs no
+// buffer, gives what a stable sort would.
 bool drawnBefore(const DrawItem& a, const DrawItem& b) {
   if (a.key.transparent != b.key.transparent) return !a.key.transparent;
-  if (a.key.transparent) return a.distance > b.distance;
-  return orderOf(a.key) < orderOf(b.key);
+  if (a.key.transparent) {
+    if (a.distance != b.distance) return a.distance > b.distance;
+  } else if (const auto ka = orderOf(a.key), kb = orderOf(b.key); ka != kb) {
+    return ka < kb;
+  }
+  return a.order < b.order;
 }
 
 }  // namespace
 
 std::vector<DrawBatch> buildBatches(std::vector<DrawItem>& items) {
-  std::stable_sort(items.begin(), items.end(), drawnBefore);
+  for (std::size_t i = 0; i < items.size(); ++i) items[i].order = i;
   std::vector<DrawBatch> batches;
+  buildBatches(items, batches);
+  return batches;
+}
+
+void buildBatches(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) {
+  std::sort(items.begin(), items.end(), drawnBefore);
+  batches.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!batches.empty() && items[i].key == items[batches.back().first].key) {
       ++batches.back().count;
@@ -27,7 +40,6 @@ std::vector<DrawBatch> buildBatches(std::vector<DrawItem>& items) {
     }
     batches.push_back({i, 1});
   }
-  return batches;
 }
 
 }  // namespace engine::desktop

@@ -23,7 +23,8 @@ struct DrawItem {
   DrawKey key;
   core::Mat4 model;
   core::Color color;
-  float distance = 0;  // from the camera, for ordering transparent objects
+  float distance = 0;     // from the camera, for ordering transparent objects
+  std::size_t order = 0;  // gathering order, which equal items keep
 };
 
 struct DrawBatch {
@@ -32,7 +33,9 @@ struct DrawBatch {
 };
 
 // Sorts ITEMS into drawing order (opaque by key, then transparent far to near) and
-// returns the runs that share one key: each run is one draw call.
+// fills BATCHES with the runs that share one key: each run is one draw call. Items that
+// compare equal keep their ORDER; neither call allocates once BATCHES has grown.
+void buildBatches(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches);
 std::vector<DrawBatch> buildBatches(std::vector<DrawItem>& items);
 
 }  // namespace engine::desktop

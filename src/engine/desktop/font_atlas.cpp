@@ -25,36 +25,42 @@ void startTtf() {
 
 }  // namespace
 
+namespace {
+
+// The code point at TEXT[I], advancing I past it; a malformed byte reads as U+FFFD.
+char32_t nextCodepoint(std::string_view text, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+  if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
+    ++i;
+    return extra == 0 ? b : 0xFFFD;
+  }
+  char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+    if ((c >> 6) != 2) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+}  // namespace
+
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((c >> 6) != 2) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<std::size_t>(extra) + 1;
-  }
+  for (std::size_t i = 0; i < text.size();) out.push_back(nextCodepoint(text, i));
   return out;
+}
+
+void decodeUtf8(std::string_view text, std::u32string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < text.size();)
+    if (const char32_t c = nextCodepoint(text, i); c != U'\r') out.push_back(c);
 }
 
 FontAtlas::FontAtlas(std::string file, int pixels)
@@ -136,68 +142,74 @@ float FontAtlas::measure(std::u32string_view text) {
 
 namespace {
 
-struct Line {
-  std::u32string text;
-  float width = 0;
-};
+float measureSpan(FontAtlas& font, const std::u32string& text, std::size_t begin, std::size_t end) {
+  return font.measure(std::u32string_view(text).substr(begin, end - begin));
+}
 
-std::vector<Line> breakLines(FontAtlas& font, const std::u32string& text, float maxWidth, bool wrap) {
-  std::vector<Line> lines(1);
-  std::size_t lastSpace = std::u32string::npos;
-  for (char32_t c : text) {
+// Lines of TEXT (no carriage returns) as spans, wrapped at spaces to MAX_WIDTH when WRAP.
+void breakLines(FontAtlas& font, const std::u32string& text, float maxWidth, bool wrap, std::vector<LineSpan>& lines) {
+  constexpr std::size_t kNone = std::u32string::npos;
+  lines.assign(1, LineSpan{});
+  std::size_t lastSpace = kNone;  // within the current line
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
     if (c == U'\n') {
-      lines.emplace_back();
-      lastSpace = std::u32string::npos;
+      lines.push_back({i + 1, i + 1, 0});
+      lastSpace = kNone;
       continue;
     }
-    if (c == U'\r') continue;
-    Line& line = lines.back();
     const float advance = font.glyph(c).advance;
-    if (wrap && maxWidth > 0 && line.width + advance > maxWidth && !line.text.empty() && c != U' ') {
-      Line next;
-      if (lastSpace != std::u32string::npos) {
-        next.text = line.text.substr(lastSpace + 1);
-        line.text.resize(lastSpace);
+    if (LineSpan& line = lines.back();
+        wrap && maxWidth > 0 && line.width + advance > maxWidth && line.end > line.begin && c != U' ') {
+      LineSpan next{i, i, 0};
+      if (lastSpace != kNone) {
+        next.begin = line.begin + lastSpace + 1;
+        line.end = line.begin + lastSpace;
       }
-      line.width = font.measure(line.text);
-      next.width = font.measure(next.text);
-      lines.push_back(std::move(next));
-      lastSpace = std::u32string::npos;
+      line.width = measureSpan(font, text, line.begin, line.end);
+      next.width = measureSpan(font, text, next.begin, next.end);
+      lines.push_back(next);
+      lastSpace = kNone;
     }
-    Line& current = lines.back();
-    if (c == U' ') lastSpace = current.text.size();
-    current.text.push_back(c);
+    LineSpan& current = lines.back();
+    if (c == U' ') lastSpace = current.end - current.begin;
+    current.end = i + 1;
     current.width += advance;
   }
-  return lines;
 }
 
 }  // namespace
 
 std::vector<PlacedGlyph> layoutText(FontAtlas& font, std::string_view text, const TextBox& box) {
+  TextLayout layout;
+  layoutText(font, text, box, layout);
+  return std::move(layout.glyphs);
+}
+
+void layoutText(FontAtlas& font, std::string_view text, const TextBox& box, TextLayout& layout) {
   const float scale = box.scale > 0 ? box.scale : 1;
-  const std::vector<Line> lines = breakLines(font, decodeUtf8(text), box.width / scale, box.wrap);
+  decodeUtf8(text, layout.codepoints);
+  breakLines(font, layout.codepoints, box.width / scale, box.wrap, layout.lines);
   const float lineHeight = font.lineHeight() * box.lineSpacing * scale;
   const float blockHeight =
-      lineHeight * static_cast<float>(lines.size() - 1) + font.ascent() * scale - font.descent() * scale;
+      lineHeight * static_cast<float>(layout.lines.size() - 1) + font.ascent() * scale - font.descent() * scale;
   float top = box.y + box.height;
   if (box.vertical == VAlign::Middle) top = box.y + (box.height + blockHeight) * 0.5f;
   if (box.vertical == VAlign::Bottom) top = box.y + blockHeight;
-  std::vector<PlacedGlyph> out;
+  layout.glyphs.clear();
   float baseline = top - font.ascent() * scale;
-  for (const Line& line : lines) {
+  for (const LineSpan& line : layout.lines) {
     const float width = line.width * scale;
     float pen = box.x;
     if (box.horizontal == HAlign::Centre) pen = box.x + (box.width - width) * 0.5f;
     if (box.horizontal == HAlign::Right) pen = box.x + box.width - width;
-    for (char32_t c : line.text) {
-      const Glyph& g = font.glyph(c);
-      if (g.width > 0) out.push_back({pen + g.x0 * scale, baseline + g.y0 * scale, &g});
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      const Glyph& g = font.glyph(layout.codepoints[i]);
+      if (g.width > 0) layout.glyphs.push_back({pen + g.x0 * scale, baseline + g.y0 * scale, &g});
       pen += g.advance * scale;
     }
     baseline -= lineHeight;
   }
-  return out;
 }
 
 FontLibrary::FontLibrary() { startTtf(); }

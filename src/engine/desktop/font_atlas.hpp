@@ -60,6 +60,8 @@ class FontAtlas {
 
 // UTF-8 to code points; a malformed byte reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+// The same into OUT, keeping its storage; carriage returns are left out.
+void decodeUtf8(std::string_view text, std::u32string& out);
 
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -80,8 +82,24 @@ struct TextBox {
   float scale = 1;
 };
 
+// A line of a laid-out text: code points [begin, end) of the decoded text.
+struct LineSpan {
+  std::size_t begin = 0, end = 0;
+  float width = 0;
+};
+
+// The buffers of a text layout, reused from text to text so that laying out the frame's
+// texts allocates nothing once they have grown.
+struct TextLayout {
+  std::u32string codepoints;
+  std::vector<LineSpan> lines;
+  std::vector<PlacedGlyph> glyphs;
+};
+
 // The glyphs of TEXT laid out in BOX: explicit and wrapped lines, aligned.
 std::vector<PlacedGlyph> layoutText(FontAtlas& font, std::string_view text, const TextBox& box);
+// The same into LAYOUT.glyphs.
+void layoutText(FontAtlas& font, std::string_view text, const TextBox& box, TextLayout& layout);
 
 // Fonts by name and size: a name is looked up as content/fonts/NAME.ttf, then among
 // the DejaVu fonts of the system; an empty or unknown name uses "DejaVuSans".

@@ -15,21 +15,24 @@ void FrameStatistics::add(const FrameSample& sample) {
 FrameSample FrameStatistics::mean() const {
   FrameSample m;
   if (count_ == 0) return m;
-  double calls = 0, triangles = 0;
+  double shadow = 0, sky = 0, opaque = 0, transparent = 0, ui = 0, triangles = 0;
   for (std::size_t i = 0; i < count_; ++i) {
-    m.frameMs += samples_[i].frameMs;
-    m.logicMs += samples_[i].logicMs;
-    m.fixedMs += samples_[i].fixedMs;
-    m.renderMs += samples_[i].renderMs;
-    calls += samples_[i].drawCalls;
-    triangles += static_cast<double>(samples_[i].triangles);
+    const FrameSample& s = samples_[i];
+    m.frameMs += s.frameMs;
+    m.logicMs += s.logicMs;
+    m.fixedMs += s.fixedMs;
+    m.drawListMs += s.drawListMs;
+    m.uiMs += s.uiMs;
+    m.glMs += s.glMs;
+    m.finishMs += s.finishMs;
+    shadow += s.calls.shadow, sky += s.calls.sky, opaque += s.calls.opaque;
+    transparent += s.calls.transparent, ui += s.calls.ui;
+    triangles += static_cast<double>(s.triangles);
   }
   const double n = static_cast<double>(count_);
-  m.frameMs /= n;
-  m.logicMs /= n;
-  m.fixedMs /= n;
-  m.renderMs /= n;
-  m.drawCalls = static_cast<int>(std::lround(calls / n));
+  for (double* v : {&m.frameMs, &m.logicMs, &m.fixedMs, &m.drawListMs, &m.uiMs, &m.glMs, &m.finishMs}) *v /= n;
+  auto calls = [n](double total) { return static_cast<int>(std::lround(total / n)); };
+  m.calls = {calls(shadow), calls(sky), calls(opaque), calls(transparent), calls(ui)};
   m.triangles = static_cast<std::uint64_t>(std::llround(triangles / n));
   return m;
 }
@@ -40,20 +43,25 @@ double FrameStatistics::worstFrameMs() const {
   return worst;
 }
 
-std::vector<std::string> FrameStatistics::lines() const {
+const std::array<std::string_view, FrameStatistics::kLines>& FrameStatistics::lines(bool withFinish) {
   const FrameSample m = mean();
-  char buffer[96];
-  std::vector<std::string> out;
-  std::snprintf(buffer, sizeof buffer, "frame %.2f ms (%.0f fps), worst %.2f ms", m.frameMs,
-                m.frameMs > 0 ? 1000.0 / m.frameMs : 0.0, worstFrameMs());
-  out.emplace_back(buffer);
-  std::snprintf(buffer, sizeof buffer, "logic %.2f ms, of it physics %.2f ms; draw %.2f ms", m.logicMs, m.fixedMs,
-                m.renderMs);
-  out.emplace_back(buffer);
-  std::snprintf(buffer, sizeof buffer, "draw calls %d, triangles %llu", m.drawCalls,
-                static_cast<unsigned long long>(m.triangles));
-  out.emplace_back(buffer);
-  return out;
+  std::size_t line = 0;
+  auto print = [&](const char* format, auto... values) {
+    auto& buffer = text_[line];
+    const int n = std::snprintf(buffer.data(), buffer.size(), format, values...);
+    lines_[line++] = std::string_view(buffer.data(), std::clamp<std::size_t>(n < 0 ? 0 : n, 0, buffer.size() - 1));
+  };
+  print("frame %.2f ms (%.0f fps), worst %.2f ms", m.frameMs, m.frameMs > 0 ? 1000.0 / m.frameMs : 0.0, worstFrameMs());
+  print("game %.2f ms: logic %.2f (physics %.2f), lists %.2f, UI %.2f", m.gameMs(), m.logicMs, m.fixedMs, m.drawListMs,
+        m.uiMs);
+  if (withFinish)
+    print("GL calls %.2f ms, rasteriser %.2f ms", m.glMs, m.finishMs);
+  else
+    print("GL calls %.2f ms", m.glMs);
+  print("draw calls %d: shadow %d, sky %d, opaque %d,", m.calls.total(), m.calls.shadow, m.calls.sky, m.calls.opaque);
+  print("  transparent %d, UI %d; triangles %llu", m.calls.transparent, m.calls.ui,
+        static_cast<unsigned long long>(m.triangles));
+  return lines_;
 }
 
 double FrameTimeRecord::percentile(double p) const {

@@ -7,6 +7,7 @@
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/desktop/cpu_timer.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/shaders.hpp"
 #include "engine/render/camera.hpp"
@@ -103,6 +104,7 @@ GlRenderer::SunLight GlRenderer::sun() const {
 }
 
 void GlRenderer::render() {
+  const double started = nowMs();
   render::FrameStats stats;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
@@ -112,14 +114,15 @@ void GlRenderer::render() {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const SunLight light = sun();
-  std::vector<render::Camera*> cameras = render::world().cameras();
+  render::world().cameras(cameras_);
   shadowReady_ = false;
-  for (render::Camera* camera : cameras) {
+  for (render::Camera* camera : cameras_) {
     ++stats.cameras;
     drawCamera(*camera, light, stats);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+  stats.glMs = std::max(0.0, nowMs() - started - stats.listMs);
   last_ = stats;
 }
 
@@ -146,6 +149,7 @@ void GlRenderer::drawCamera(render::Camera& camera, const SunLight& light, rende
   if (camera.clearMode() == render::ClearMode::Sky) {
     drawSky(camera, aspect, light);
     ++stats.drawCalls;
+    ++stats.skyCalls;
     stats.triangles += 1;
   }
 
@@ -215,6 +219,16 @@ void GlRenderer::drawSky(render::Camera& camera, float aspect, const SunLight& l
 }
 
 void GlRenderer::collect(const Mat4& viewProjection, Vec3 eye, render::FrameStats& stats, bool forShadow) {
+  {
+    ScopeTimer timer(stats.listMs);
+    gather(viewProjection, eye, stats, forShadow);
+    buildBatches(items_, batches_);
+    packInstances();
+  }
+  uploadInstances();
+}
+
+void GlRenderer::gather(const Mat4& viewProjection, Vec3 eye, render::FrameStats& stats, bool forShadow) {
   items_.clear();
   for (render::MeshRenderer* r : render::world().renderers()) {
     if (forShadow && !r->castShadows) continue;
@@ -247,13 +261,12 @@ void GlRenderer::collect(const Mat4& viewProjection, Vec3 eye, render::FrameStat
     }
     item.model = model;
     item.distance = core::distance(eye, Vec3{model.m[12], model.m[13], model.m[14]});
+    item.order = items_.size();
     items_.push_back(item);
   }
-  batches_ = buildBatches(items_);
-  uploadInstances();
 }
 
-void GlRenderer::uploadInstances() {
+void GlRenderer::packInstances() {
   instances_.resize(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) {
     std::memcpy(instances_[i].model, items_[i].model.m, sizeof(instances_[i].model));
@@ -261,6 +274,9 @@ void GlRenderer::uploadInstances() {
     instances_[i].color[0] = c.r, instances_[i].color[1] = c.g, instances_[i].color[2] = c.b,
     instances_[i].color[3] = c.a;
   }
+}
+
+void GlRenderer::uploadInstances() {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)), nullptr,
                GL_STREAM_DRAW);
@@ -297,6 +313,7 @@ void GlRenderer::drawBatches(ShaderProgram& program, bool withMaterials, render:
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
     ++stats.drawCalls;
+    ++(!withMaterials ? stats.shadowCalls : key.transparent ? stats.transparentCalls : stats.opaqueCalls);
     stats.triangles += static_cast<std::uint64_t>(mesh->indexCount / 3) * batch.count;
   }
 }

@@ -45,7 +45,10 @@ class GlRenderer : public render::Renderer {
   void drawCamera(render::Camera& camera, const SunLight& sun, render::FrameStats& stats);
   void clearViewport(render::Camera& camera);
   void drawSky(render::Camera& camera, float aspect, const SunLight& sun);
+  // The draw list of one pass: its visible items, their batches and instance data, uploaded.
   void collect(const core::Mat4& viewProjection, core::Vec3 eye, render::FrameStats& stats, bool forShadow);
+  void gather(const core::Mat4& viewProjection, core::Vec3 eye, render::FrameStats& stats, bool forShadow);
+  void packInstances();
   void uploadInstances();
   void drawBatches(ShaderProgram& program, bool withMaterials, render::FrameStats& stats);
   core::Mat4 shadowMatrix(render::Camera& camera, const SunLight& sun) const;
@@ -65,6 +68,7 @@ class GlRenderer : public render::Renderer {
   bool shadowReady_ = false;
   core::Mat4 shadowMatrix_;
   std::unique_ptr<GpuCache> cache_;
+  std::vector<render::Camera*> cameras_;
   std::vector<DrawItem> items_;
   std::vector<DrawBatch> batches_;
   std::vector<InstanceData> instances_;

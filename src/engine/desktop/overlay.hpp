@@ -2,14 +2,15 @@
 // figures in a monospaced font.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 namespace engine::desktop {
 
 class UiPainter;
 class FontLibrary;
 
-void drawOverlay(UiPainter& painter, FontLibrary& fonts, const std::vector<std::string>& lines, int screenHeight);
+// Draws LINES (at most 16, each at most 160 bytes) without allocating.
+void drawOverlay(UiPainter& painter, FontLibrary& fonts, std::span<const std::string_view> lines, int screenHeight);
 
 }  // namespace engine::desktop

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/desktop/cpu_timer.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/shaders.hpp"
 
@@ -57,6 +58,7 @@ void UiPainter::begin(int screenWidth, int screenHeight) {
   runs_.clear();
   drawCalls_ = 0;
   quads_ = 0;
+  glMs_ = 0;
 }
 
 void UiPainter::quad(const Corners& c, const Corners& uv, core::Color color, unsigned texture, bool glyphs) {
@@ -104,6 +106,7 @@ unsigned UiPainter::atlasTexture(FontAtlas& font) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   if (atlas.version != font.version()) {
+    const ScopeTimer timer(glMs_);
     // New glyphs only fill empty atlas space, so quads queued earlier stay right.
     glBindTexture(GL_TEXTURE_2D, atlas.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -115,11 +118,11 @@ unsigned UiPainter::atlasTexture(FontAtlas& font) {
 }
 
 void UiPainter::text(FontAtlas& font, std::string_view content, const TextBox& box, core::Color color) {
-  const std::vector<PlacedGlyph> placed = layoutText(font, content, box);
+  layoutText(font, content, box, layout_);
   const unsigned texture = atlasTexture(font);
   const float scale = box.scale > 0 ? box.scale : 1;
   const float inv = 1.0f / static_cast<float>(FontAtlas::kSize);
-  for (const PlacedGlyph& p : placed) {
+  for (const PlacedGlyph& p : layout_.glyphs) {
     const Glyph& g = *p.glyph;
     const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
     const float u0 = static_cast<float>(g.u) * inv, u1 = static_cast<float>(g.u + g.width) * inv;
@@ -136,6 +139,7 @@ void UiPainter::end() { flush(); }
 
 void UiPainter::flush() {
   if (vertices_.empty()) return;
+  const ScopeTimer timer(glMs_);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);

@@ -47,6 +47,8 @@ class UiPainter {
 
   int drawCalls() const { return drawCalls_; }
   int quads() const { return quads_; }
+  // Wall time since begin() spent in the driver's calls (uploads and draws).
+  double glMs() const { return glMs_; }
   unsigned white() const { return white_; }
   // Deletes every GL object while the context still lives.
   void release();
@@ -74,7 +76,9 @@ class UiPainter {
     unsigned version = 0;
   };
   std::unordered_map<const FontAtlas*, Atlas> atlases_;
+  TextLayout layout_;
   int drawCalls_ = 0, quads_ = 0;
+  double glMs_ = 0;
   bool released_ = false;
 };
 

@@ -23,9 +23,16 @@ void removeFrom(std::vector<T*>& list, const T* item) {
 }  // namespace
 
 std::vector<Camera*> RenderWorld::cameras() const {
-  std::vector<Camera*> out = cameras_;
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> out;
+  cameras(out);
   return out;
+}
+
+void RenderWorld::cameras(std::vector<Camera*>& out) const {
+  out.assign(cameras_.begin(), cameras_.end());
+  // An insertion sort: stable, and it needs no buffer (a frame has a few cameras).
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* RenderWorld::mainCamera() const {

@@ -17,6 +17,8 @@ class RenderWorld : public core::Service {
  public:
   core::ServicePhase phase() const override { return core::ServicePhase::Render; }
   std::vector<Camera*> cameras() const;  // by depth, then enabling order
+  // The same into OUT, which keeps its storage from frame to frame.
+  void cameras(std::vector<Camera*>& out) const;
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   // The camera the player looks through: the first enabled one tagged "MainCamera",

@@ -21,6 +21,15 @@ struct FrameStats {
   int drawCalls = 0;
   int culled = 0;  // renderers outside a camera's view
   std::uint64_t triangles = 0;
+  // Draw calls by pass; they add up to drawCalls.
+  int shadowCalls = 0;
+  int skyCalls = 0;
+  int opaqueCalls = 0;
+  int transparentCalls = 0;
+  // Wall time of the render step: the renderer's own CPU work (culling, draw lists,
+  // batches, instance data) and the rest, spent in the driver's calls.
+  double listMs = 0;
+  double glMs = 0;
 };
 
 class Renderer : public core::Service {

@@ -25,16 +25,25 @@ TEST(FrameClock, WaitsOutTheRestOfAFrameAtTheLimit) {
 
 TEST(FrameStatistics, MeanAndWorstCoverTheLastSecondOnly) {
   engine::desktop::FrameStatistics stats;
-  stats.add({100, 0, 0, 0, 0});
-  for (std::size_t i = 0; i < engine::desktop::FrameStatistics::kWindow; ++i) stats.add({10, 2, 3, 40, 1000, 4});
+  engine::desktop::FrameSample slow;
+  slow.frameMs = 100;
+  stats.add(slow);
+  engine::desktop::FrameSample s;
+  s.frameMs = 10, s.logicMs = 0.5, s.fixedMs = 0.25, s.drawListMs = 0.75, s.uiMs = 0.5, s.glMs = 3, s.finishMs = 6;
+  s.calls = {4, 1, 20, 3, 12};
+  s.triangles = 1000;
+  for (std::size_t i = 0; i < engine::desktop::FrameStatistics::kWindow; ++i) stats.add(s);
   EXPECT_DOUBLE_EQ(stats.mean().frameMs, 10);
   EXPECT_DOUBLE_EQ(stats.worstFrameMs(), 10);
-  EXPECT_EQ(stats.mean().drawCalls, 40);
-  const auto lines = stats.lines();
-  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(stats.mean().calls.total(), 40);
+  const auto& lines = stats.lines(true);
   EXPECT_NE(lines[0].find("10.00 ms (100 fps)"), std::string::npos) << lines[0];
-  EXPECT_EQ(lines[1], "logic 4.00 ms, of it physics 2.00 ms; draw 3.00 ms");
-  EXPECT_NE(lines[2].find("draw calls 40"), std::string::npos) << lines[2];
+  // The game's own CPU is the logic, the draw lists and the UI's geometry, apart from the driver.
+  EXPECT_EQ(lines[1], "game 1.75 ms: logic 0.50 (physics 0.25), lists 0.75, UI 0.50");
+  EXPECT_EQ(lines[2], "GL calls 3.00 ms, rasteriser 6.00 ms");
+  EXPECT_EQ(lines[3], "draw calls 40: shadow 4, sky 1, opaque 20,");
+  EXPECT_EQ(lines[4], "  transparent 3, UI 12; triangles 1000");
+  EXPECT_EQ(stats.lines(false)[2], "GL calls 3.00 ms");
 }
 
 TEST(FrameTimeRecord, PercentilesByNearestRank) {
