@@ -7,6 +7,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/parking/fail_volume.hpp"
 #include "game/parking/level_controller.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
@@ -73,6 +74,7 @@ void Player::onTriggerEnter(GameObject& other) {
   const std::string& tag = other.tag;
   if (tag == "Fail") {
     freeze();
+    if (!uiButtonsParking::failFlag) uiButtonsParking::failReason = failReasonOf(other);
     uiButtonsParking::failFlag = true;
   } else if (tag == "park") {
     freeze();

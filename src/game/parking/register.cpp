@@ -1,6 +1,7 @@
 #include "game/parking/register.hpp"
 
 #include "game/parking/end_point_handler.hpp"
+#include "game/parking/fail_volume.hpp"
 #include "game/parking/level_controller.hpp"
 #include "game/parking/player.hpp"
 
@@ -10,6 +11,7 @@ void registerComponents() {
   registerLevelController();
   registerPlayer();
   registerEndPointHandler();
+  registerFailVolume();
 }
 
 }  // namespace game::parking

@@ -168,8 +168,9 @@ class ParkingLevel:
         self.parked(root.add(Obj("Parked")))
         self.traffic(root.add(Obj("Traffic")))
         fails = root.add(Obj("FailVolumes"))
-        for i, (x, z, w, d) in enumerate(self.desc.get("fail", [])):
-            parking_world.fail_volume(fails, f"Fail{i}", (x, z), (w, d))
+        # An extra volume closes a dead end unless the description says otherwise.
+        for i, (x, z, w, d, *reason) in enumerate(self.desc.get("fail", [])):
+            parking_world.fail_volume(fails, f"Fail{i}", (x, z), (w, d), reason[0] if reason else "Wrong way")
         o = root.add(Obj("ReferencePath"))
         o.comp("ReferencePath", points=[v3(p[0], 0, p[1]) for p in self.path], stops=[],
                cruiseSpeed=float(self.desc.get("speed", 5.0)), lateralAccel=1.4,

@@ -24,9 +24,11 @@ def mesh(parent, name, mesh_name, pos, yaw=0.0, scale=None, material="art_world"
     return o
 
 
-def fail_volume(parent, name, centre, size):
+def fail_volume(parent, name, centre, size, reason):
+    """A "Fail" volume; REASON is what the failure dialog then says."""
     v = parent.add(Obj(name, tag="Fail", pos=(centre[0], 1.5, centre[1])))
     v.comp("BoxCollider", isTrigger=True, size=[size[0], 3.0, size[1]])
+    v.comp("FailVolume", reason=reason)
     return v
 
 
@@ -39,7 +41,7 @@ def lot_edges(env, skip=()):
     edges = env.add(Obj("OffTheLot"))
     for name, (centre, size) in sides.items():
         if name not in skip:
-            fail_volume(edges, name, centre, size)
+            fail_volume(edges, name, centre, size, "Off the lot")
 
 
 def paving(env, material="art_world"):
@@ -110,7 +112,7 @@ def harbour(env):
     box(env, "Water", (160, -1.2, 30), (216, 0.1, 400), "art_water", solid=False)
     box(env, "QuayWall", (53.5, -1.2, 30), (1, 1.2, 220), "art_rock", solid=False)
     # Driving off the quay ends in the water.
-    fail_volume(env, "IntoTheWater", (56.0, 30.0), (6.0, 240.0))
+    fail_volume(env, "IntoTheWater", (56.0, 30.0), (6.0, 240.0), "Into the water")
     posts = env.add(Obj("Bollards"))
     for k, z in enumerate(range(-26, 92, 8)):
         mesh(posts, f"Bollard{k}", "marker_post", (52.3, 0, z))
@@ -193,7 +195,7 @@ def mountain_lay_by(env):
     # West of the lot the ground falls away: driving over the edge loses the level.
     box(env, "Drop", (-120, -30, 30), (136, 0.1, 400), "art_rock", solid=False)
     box(env, "Edge", (-52.5, -6, 30), (2, 6, 200), "art_rock", solid=False)
-    fail_volume(env, "OffTheEdge", (-55.0, 30.0), (6.0, 240.0))
+    fail_volume(env, "OffTheEdge", (-55.0, 30.0), (6.0, 240.0), "Off the edge")
     # Peaks far round the lot, each in shrinking tiers with a snow cap.
     rocks = env.add(Obj("Mountains"))
     peaks = ((40, 260, 110, 20), (-70, 300, 140, -10), (170, 200, 100, 40), (-200, 170, 120, 15), (210, 40, 90, 30),
