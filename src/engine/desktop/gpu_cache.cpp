@@ -6,6 +6,7 @@
 #include "engine/core/startup_clock.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/instance_layout.hpp"
+#include "engine/render/mip_chain.hpp"
 
 namespace engine::desktop {
 
@@ -86,7 +87,11 @@ unsigned GpuCache::upload(const render::Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (texture.smooth) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<render::MipLevel> chain = render::mipChain(texture.width, texture.height, texture.pixels.data());
+    for (std::size_t i = 0; i < chain.size(); ++i)
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, chain[i].width, chain[i].height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, chain[i].pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(chain.size()));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {
