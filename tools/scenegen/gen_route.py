@@ -15,7 +15,7 @@ level needs one) stops the build naming the level.
 import math
 import sys
 
-from kit import build
+from kit import build, fleet
 from kit.fleet import CAR_BODIES, CHASSIS_Y, FLEET
 from kit.roads import polyline_length, rounded
 from kit.scene import Call, Obj, Ref, at, emit, v3
@@ -332,6 +332,7 @@ class SceneBuilder:
         self.chase = cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
         self.chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
         self.chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8)
+        fleet.guidance_arrow(cameras)
         vehicles = Obj("Vehicles")
         self.buses = [self.bus(vehicles, i, b) for i, b in enumerate(FLEET)]
 

@@ -24,6 +24,7 @@ class RouteHud:
                anchoredPosition=[0, 0])
         self.canvas = c
         self.driving_controls()
+        Hud.speedometer(self, c)
 
     def driving_controls(self):
         """The vehicle package's controls as the transport level lays them, with each
