@@ -21,6 +21,10 @@ struct Frame {
     return {{screen(s0, t0), screen(s1, t0), screen(s1, t1), screen(s0, t1)},
             {texture(s0, t0), texture(s1, t0), texture(s1, t1), texture(s0, t1)}};
   }
+  // The same texture over the part S0..S1, T0..T1 of the rect.
+  Frame sub(float s0, float t0, float s1, float t1) const {
+    return {{screen(s0, t0), screen(s1, t0), screen(s1, t1), screen(s0, t1)}, uv};
+  }
   TexturedQuad triangle(Vec2 a, Vec2 b, Vec2 c) const {
     return {{screen(a.x, a.y), screen(b.x, b.y), screen(c.x, c.y), screen(c.x, c.y)},
             {texture(a.x, a.y), texture(b.x, b.y), texture(c.x, c.y), texture(c.x, c.y)}};
@@ -90,13 +94,18 @@ std::vector<TexturedQuad> radial(const Frame& f, const ImageShape& shape) {
 std::vector<TexturedQuad> imageQuads(const Corners& corners, UvRect uv, const ImageShape& shape) {
   const Frame f{corners, uv};
   const float amount = std::clamp(shape.amount, 0.0f, 1.0f);
+  // A linear fill crops the whole sprite; a sliced one draws its panel, rounded ends
+  // and all, over the filled part alone.
+  auto linear = [&](float s0, float t0, float s1, float t1) {
+    if (amount <= 0) return std::vector<TexturedQuad>{};
+    if (shape.sliced) return sliced(f.sub(s0, t0, s1, t1), shape);
+    return std::vector<TexturedQuad>{f.part(s0, t0, s1, t1)};
+  };
   switch (shape.fill) {
     case ui::FillMethod::Horizontal:
-      if (amount <= 0) return {};
-      return {shape.origin == 1 ? f.part(1 - amount, 0, 1, 1) : f.part(0, 0, amount, 1)};
+      return shape.origin == 1 ? linear(1 - amount, 0, 1, 1) : linear(0, 0, amount, 1);
     case ui::FillMethod::Vertical:
-      if (amount <= 0) return {};
-      return {shape.origin == 1 ? f.part(0, 1 - amount, 1, 1) : f.part(0, 0, 1, amount)};
+      return shape.origin == 1 ? linear(0, 1 - amount, 1, 1) : linear(0, 0, 1, amount);
     case ui::FillMethod::Radial360: {
       ImageShape s = shape;
       s.amount = amount;

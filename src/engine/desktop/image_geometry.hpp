@@ -1,6 +1,7 @@
 // The quads that draw a UI image in its screen corners: the whole sprite, a
 // nine-slice panel (borders kept at their size, the middle stretched) or a fill
-// (horizontal, vertical or radial round the centre).
+// (horizontal, vertical or radial round the centre). A sliced image's horizontal or
+// vertical fill is its whole panel drawn over the filled part, so a bar keeps its ends.
 #pragma once
 
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -118,6 +119,38 @@ TEST(ImageGeometry, BordersWiderThanASmallPanelShrinkToFit) {
   const auto quads = imageQuads(kRect, {}, shape);
   EXPECT_NEAR(totalArea(quads), 200 * 100, 0.5);
   for (const auto& q : quads) EXPECT_LE(q.corners[2].y - q.corners[0].y, 50.01f);
+}
+
+TEST(ImageGeometry, ASlicedBarFillsWithItsRoundedEndsKept) {
+  ImageShape shape;
+  shape.sliced = true;
+  shape.fill = FillMethod::Horizontal;
+  for (float& b : shape.borderPixels) b = 20;
+  for (float& b : shape.borderUv) b = 0.25f;
+  for (int origin : {0, 1}) {
+    shape.origin = origin;
+    shape.amount = 0.5f;
+    const auto quads = imageQuads(kRect, {}, shape);
+    ASSERT_EQ(quads.size(), 9u);
+    // The whole sprite's width of texture spans the filled half, ends unstretched.
+    float left = 1e9f, right = -1e9f;
+    for (const auto& q : quads) {
+      left = std::min(left, q.corners[0].x);
+      right = std::max(right, q.corners[2].x);
+    }
+    EXPECT_FLOAT_EQ(left, origin == 0 ? 100 : 200);
+    EXPECT_FLOAT_EQ(right, origin == 0 ? 200 : 300);
+    EXPECT_FLOAT_EQ(quads[0].corners[2].x - quads[0].corners[0].x, 20);
+    EXPECT_FLOAT_EQ(quads[0].uvs[0].x, 0);
+    EXPECT_FLOAT_EQ(quads[8].uvs[2].x, 1);
+  }
+  // Barely begun, the ends shrink together into a small rounded bar.
+  shape.origin = 0;
+  shape.amount = 0.05f;
+  const auto quads = imageQuads(kRect, {}, shape);
+  EXPECT_NEAR(totalArea(quads), 10 * 100, 0.5);
+  shape.amount = 0;
+  EXPECT_TRUE(imageQuads(kRect, {}, shape).empty());
 }
 
 TEST(ImageGeometry, ARotatedRectKeepsItsCorners) {

@@ -27,7 +27,7 @@ def screen(desc):
     bar = element(c, "LoadingBar", "bottom", (0, 150), (640, 34))
     image(bar, sprite="ui_bar", color=[0.32, 0.35, 0.42, 1.0], hit=False)
     fill = element(bar, "Fill", "centre", (0, 0), (0, 0), stretch=True)
-    image(fill, sprite="ui_bar", color=GREEN, hit=False, sliced=False, fillMethod="horizontal", fillAmount=0.0)
+    image(fill, sprite="ui_bar", color=GREEN, hit=False, fillMethod="horizontal", fillAmount=0.0)
     fill.comp("Animation", enabled=False, clip="fill", duration=float(desc["loadingSeconds"]), **{"from": 0.0},
               to=1.0)
     text(c, "LoadingLabel", "Loading...", anchor="bottom", pos=(0, 200), box=(640, 44), font_size=26)
