@@ -145,6 +145,21 @@ Texture lockIcon() {
   return p.take();
 }
 
+// The road sign for parking: a white "P" on a blue rounded square with a white border.
+Texture parkingSign() {
+  Painter p(kIconSize, kIconSize);
+  p.roundedRect({8, 8}, {120, 120}, 22, kEdge);
+  p.roundedRect({12, 12}, {116, 116}, 19, kInk);
+  p.roundedRect({19, 19}, {109, 109}, 14, {0.12f, 0.36f, 0.78f, 1});
+  // The letter: a stem, and a bowl of two bars closed by a half ring on the right.
+  const float stem = 44, top = 96, bowlLow = 60, weight = 14, bowl = (top - bowlLow) / 2;
+  p.roundedRect({stem - weight / 2, 30}, {stem + weight / 2, top}, 3, kInk);
+  p.line({stem, top - weight / 2}, {72, top - weight / 2}, weight, kInk);
+  p.line({stem, bowlLow + weight / 2}, {72, bowlLow + weight / 2}, weight, kInk);
+  p.arc({72, (top + bowlLow) / 2}, bowl - weight / 2, weight, -kPi / 2, kPi / 2, kInk);
+  return p.take();
+}
+
 const std::map<std::string, std::function<Texture()>>& iconMakers() {
   static const std::map<std::string, std::function<Texture()>> makers = {
       {"icon_pedal_gas", [] { return pedal(true); }},
@@ -181,6 +196,7 @@ const std::map<std::string, std::function<Texture()>>& iconMakers() {
       {"icon_sound_off", [] { return soundIcon(false); }},
       {"icon_coin", coin},
       {"icon_lock", lockIcon},
+      {"icon_parking", parkingSign},
   };
   return makers;
 }
