@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.hpp"
+
 namespace game::vehicle {
 
 namespace {
+
+// The speed band (m/s) over which the creep's pull gives way to the engine's braking.
+constexpr float kCreepBand = 0.5f;
 
 bool finitePositive(float v) { return std::isfinite(v) && v > 0; }
 
@@ -30,6 +35,9 @@ std::string DrivingTuning::validate() const {
   if (!(maxSteerAngle > 0 && maxSteerAngle < 80)) return "maxSteerAngle must lie between 0 and 80 degrees";
   if (!(highSpeedSteerAngle > 0 && highSpeedSteerAngle <= maxSteerAngle))
     return "highSpeedSteerAngle must lie between 0 and maxSteerAngle";
+  if (!(fullLockSpeed >= 0)) return "fullLockSpeed must not be negative";
+  if (!(creepSpeed >= 0 && creepSpeed < topSpeed)) return "creepSpeed must lie between 0 and topSpeed";
+  if (!(creepPull >= 0 && creepPull <= 3)) return "creepPull must lie between 0 and 3 m/s^2";
   if (!finitePositive(steerSpeed)) return "steerSpeed must be above 0";
   if (!(reverseEngageSpeed >= 0)) return "reverseEngageSpeed must not be negative";
   for (float f : torqueCurve)
@@ -48,8 +56,22 @@ float torqueFactor(const DrivingTuning& tuning, float speed, Gear gear) {
 }
 
 float steerLimit(const DrivingTuning& tuning, float speed) {
-  float fraction = std::clamp(std::fabs(speed) / tuning.topSpeed, 0.0f, 1.0f);
-  return tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * fraction;
+  float v = std::fabs(speed);
+  float fraction = std::clamp(v / tuning.topSpeed, 0.0f, 1.0f);
+  float straight = tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * fraction;
+  if (v <= tuning.fullLockSpeed) return tuning.maxSteerAngle;
+  // The same sideways grip as the full lock at the full-lock speed: the turn's
+  // curvature, the lock's tangent, falls with the square of the speed.
+  float ratio = tuning.fullLockSpeed / v;
+  float grip = std::atan(std::tan(tuning.maxSteerAngle * engine::core::kDegToRad) * ratio * ratio) *
+               engine::core::kRadToDeg;
+  return std::max(straight, grip);
+}
+
+float creepForce(const DrivingTuning& tuning, float mass, float speed) {
+  if (!(tuning.creepSpeed > 0)) return 0;
+  float left = std::clamp((tuning.creepSpeed - speed) / kCreepBand, 0.0f, 1.0f);
+  return std::max(mass, 0.0f) * tuning.creepPull * left;
 }
 
 float coastingForce(const DrivingTuning& tuning, float mass, float speed) {
@@ -77,7 +99,16 @@ DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, c
   c.engineForce = sign * pull * tuning.maxEngineForce * torqueFactor(tuning, forwardSpeed, gear);
   // Moving against the gear (rolling back in drive), the pull slows the vehicle too.
   c.brakeForce = stop * tuning.brakeForce;
-  if (pull == 0 && stop == 0) c.brakeForce = coastingForce(tuning, mass, forwardSpeed);
+  if (pull == 0 && stop == 0) {
+    c.brakeForce = coastingForce(tuning, mass, forwardSpeed);
+    // The creep gives way to the engine's braking over a band above its pace, so the
+    // two meet without a jolt; a pulled handbrake holds the bus against it. Reverse
+    // does not creep: a bus that braked to a stop and let go must not roll backwards.
+    if (gear == Gear::Drive && tuning.creepSpeed > 0 && !a.handbrake) {
+      c.brakeForce *= std::clamp((forwardSpeed - tuning.creepSpeed) / kCreepBand, 0.0f, 1.0f);
+      c.engineForce = creepForce(tuning, mass, forwardSpeed);
+    }
+  }
   c.handbrakeForce = a.handbrake ? tuning.handbrakeForce : 0;
   c.steerTarget = std::clamp(a.steer, -1.0f, 1.0f) * steerLimit(tuning, forwardSpeed);
   return c;

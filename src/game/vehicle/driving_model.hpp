@@ -1,8 +1,9 @@
 // The driving model of a heavy vehicle, as numbers: the engine's pull from a torque
 // curve over the speed range up to a top speed, service brake, handbrake, engine
 // braking, a reverse gear that engages when the brake is held at a standstill (and
-// back to drive when the gas is), and a steering lock that narrows with speed, so a
-// bus can turn sharply at a crawl and stays stable at speed.
+// back to drive when the gas is), an automatic gearbox's creep at walking pace with
+// neither pedal pressed, and a steering lock that narrows with speed, so a bus can
+// turn a street corner at turning speed and stays stable at speed.
 #pragma once
 
 #include <string>
@@ -27,8 +28,17 @@ struct DrivingTuning {
   float handbrakeForce = 30000;      // newtons, on the rear wheels
   float engineBraking = 0.95f;       // m/s^2 at the top speed's revs, 40 % of it at a crawl
   float rollingResistance = 0.012f;  // share of the weight the tyres lose
-  float maxSteerAngle = 38;          // degrees of wheel lock at a crawl
-  float highSpeedSteerAngle = 9;     // degrees of wheel lock at the top speed
+  // An automatic gearbox pulls the bus forward at walking pace with neither pedal
+  // pressed, so it can be steered with no foot on a pedal; above that pace the engine
+  // brakes instead. 0 turns the creep off.
+  float creepSpeed = 1.4f;  // metres per second
+  float creepPull = 0.6f;   // m/s^2 the idling engine pulls with from a standstill
+  float maxSteerAngle = 38;       // degrees of wheel lock up to the full-lock speed
+  float highSpeedSteerAngle = 9;  // degrees of wheel lock at the top speed
+  // Up to this speed the whole lock is there for a street corner; above it the lock
+  // narrows as the grip a turn needs grows (its tangent with the square of the speed),
+  // never below a straight line from the full lock at a standstill to the top speed's.
+  float fullLockSpeed = 5.0f;  // metres per second
   float steerSpeed = 90;             // degrees per second the front wheels turn
   float reverseEngageSpeed = 0.3f;   // metres per second: a standstill, where the gear may change
 
@@ -43,6 +53,9 @@ enum class Gear { Drive, Reverse };
 float torqueFactor(const DrivingTuning& tuning, float speed, Gear gear);
 // The widest wheel angle (degrees) allowed at SPEED.
 float steerLimit(const DrivingTuning& tuning, float speed);
+// The idling engine's forward pull (newtons) on a vehicle of MASS kilograms at SPEED
+// (m/s forward), falling to 0 at the creep speed.
+float creepForce(const DrivingTuning& tuning, float mass, float speed);
 
 struct DriveCommand {
   Gear gear = Gear::Drive;

@@ -162,8 +162,11 @@ void registerVehicle() {
       .field(specField("handbrakeForce", &DrivingTuning::handbrakeForce))
       .field(specField("engineBraking", &DrivingTuning::engineBraking))
       .field(specField("rollingResistance", &DrivingTuning::rollingResistance))
+      .field(specField("creepSpeed", &DrivingTuning::creepSpeed))
+      .field(specField("creepPull", &DrivingTuning::creepPull))
       .field(specField("maxSteerAngle", &DrivingTuning::maxSteerAngle))
       .field(specField("highSpeedSteerAngle", &DrivingTuning::highSpeedSteerAngle))
+      .field(specField("fullLockSpeed", &DrivingTuning::fullLockSpeed))
       .field(specField("steerSpeed", &DrivingTuning::steerSpeed))
       .field(specField("reverseEngageSpeed", &DrivingTuning::reverseEngageSpeed));
 }

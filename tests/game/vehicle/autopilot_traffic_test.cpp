@@ -139,6 +139,9 @@ TEST_F(Traffic, StopsForThePlayersBusAcrossItsLane) {
   bus->transform().setPosition({10, 0.1f, 30});
   bus->transform().setRotation(engine::core::Quat::yaw(90));
   obstacle->setActive(false);
+  game::vehicle::DriveActions footOnTheBrake;
+  footOnTheBrake.holdBrake = true;
+  driver().hold(footOnTheBrake);
   start();
   seconds(12);
   EXPECT_EQ(traffic->speed(), 0);

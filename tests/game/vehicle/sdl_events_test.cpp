@@ -39,11 +39,11 @@ TEST_F(VehicleTest, SdlKeyboardAndTouchEventsDriveTheBus) {
 
   bridge.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), in());
   seconds(4);
-  bridge.handle(key(SDL_KEYUP, SDL_SCANCODE_SPACE), in());
-  seconds(0.5);
   at = position();
   seconds(1);
-  EXPECT_LT(distance(position(), at), 0.5f) << "space brakes to a stop";
+  EXPECT_LT(distance(position(), at), 0.05f) << "space brakes to a stop and holds";
+  bridge.handle(key(SDL_KEYUP, SDL_SCANCODE_SPACE), in());
+  at = position();
 
   bridge.handle(finger(SDL_FINGERDOWN, kGasAt), in());
   seconds(3);

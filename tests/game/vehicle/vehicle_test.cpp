@@ -286,6 +286,37 @@ TEST_F(VehicleTest, AReleasedPedalCoastsDownAtABussRate) {
   }
 }
 
+// On the real body the creep settles at its pace and stays there, a released pedal
+// above it slows the bus down to it rather than to a standstill, and a bus let go in
+// reverse stands.
+TEST_F(VehicleTest, AnIdleBusCreepsForwardAtWalkingPace) {
+  start();
+  const float pace = vehicle->tuning.creepSpeed;
+  seconds(6);
+  EXPECT_NEAR(vehicle->speed(), pace, 0.15f);
+  float lowest = vehicle->speed(), highest = lowest;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    lowest = std::min(lowest, vehicle->speed());
+    highest = std::max(highest, vehicle->speed());
+  }
+  EXPECT_LT(highest - lowest, 0.1f) << "the pace holds steadily";
+
+  driver().hold(game::vehicle::DriveActions::fromPedal(1, 0));
+  seconds(3);
+  driver().hold(game::vehicle::DriveActions{});
+  seconds(10);
+  EXPECT_NEAR(vehicle->speed(), pace, 0.15f);
+
+  driver().hold(game::vehicle::DriveActions::fromPedal(-1, 0));
+  seconds(4);
+  ASSERT_EQ(vehicle->gear(), Gear::Reverse);
+  driver().hold(game::vehicle::DriveActions{});
+  seconds(10);
+  EXPECT_LT(std::fabs(vehicle->speed()), 0.05f);
+  EXPECT_EQ(vehicle->gear(), Gear::Reverse);
+}
+
 TEST_F(VehicleTest, ReverseLightsAndBeeperWhileReverseIsIn) {
   GameObject& light = scene->createObject("ReverseLight", bus);
   light.setActive(false);
