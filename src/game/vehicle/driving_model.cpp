@@ -63,8 +63,8 @@ float steerLimit(const DrivingTuning& tuning, float speed) {
   // The same sideways grip as the full lock at the full-lock speed: the turn's
   // curvature, the lock's tangent, falls with the square of the speed.
   float ratio = tuning.fullLockSpeed / v;
-  float grip = std::atan(std::tan(tuning.maxSteerAngle * engine::core::kDegToRad) * ratio * ratio) *
-               engine::core::kRadToDeg;
+  float grip =
+      std::atan(std::tan(tuning.maxSteerAngle * engine::core::kDegToRad) * ratio * ratio) * engine::core::kRadToDeg;
   return std::max(straight, grip);
 }
 

@@ -31,16 +31,16 @@ struct DrivingTuning {
   // An automatic gearbox pulls the bus forward at walking pace with neither pedal
   // pressed, so it can be steered with no foot on a pedal; above that pace the engine
   // brakes instead. 0 turns the creep off.
-  float creepSpeed = 1.4f;  // metres per second
-  float creepPull = 0.6f;   // m/s^2 the idling engine pulls with from a standstill
+  float creepSpeed = 1.4f;        // metres per second
+  float creepPull = 0.6f;         // m/s^2 the idling engine pulls with from a standstill
   float maxSteerAngle = 38;       // degrees of wheel lock up to the full-lock speed
   float highSpeedSteerAngle = 9;  // degrees of wheel lock at the top speed
   // Up to this speed the whole lock is there for a street corner; above it the lock
   // narrows as the grip a turn needs grows (its tangent with the square of the speed),
   // never below a straight line from the full lock at a standstill to the top speed's.
-  float fullLockSpeed = 5.0f;  // metres per second
-  float steerSpeed = 90;             // degrees per second the front wheels turn
-  float reverseEngageSpeed = 0.3f;   // metres per second: a standstill, where the gear may change
+  float fullLockSpeed = 5.0f;       // metres per second
+  float steerSpeed = 90;            // degrees per second the front wheels turn
+  float reverseEngageSpeed = 0.3f;  // metres per second: a standstill, where the gear may change
 
   // An error text for values out of range, empty when all is well.
   std::string validate() const;
