@@ -64,7 +64,7 @@ void decodeUtf8(std::string_view text, std::u32string& out) {
 }
 
 FontAtlas::FontAtlas(std::string file, int pixels)
-    : file_(std::move(file)), pixels_(pixels), bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) {
+    : file_(std::move(file)), pixels_(pixels), bitmap_(static_cast<std::size_t>(kStartSize) * kStartSize, 0) {
   startTtf();
   font_ = TTF_OpenFont(file_.c_str(), pixels_);
   if (!font_) throw std::runtime_error("font " + file_ + " does not open: " + TTF_GetError());
@@ -99,12 +99,7 @@ Glyph FontAtlas::rasterise(char32_t codepoint) {
   SDL_FreeSurface(rendered);
   if (!surface) return g;
   const int w = surface->w, h = surface->h;
-  if (shelfX_ + w + kPadding > kSize) {
-    shelfX_ = kPadding;
-    shelfY_ += shelfHeight_ + kPadding;
-    shelfHeight_ = 0;
-  }
-  if (shelfY_ + h + kPadding > kSize) {
+  if (!makeRoom(w, h)) {
     // A full atlas keeps the glyphs it has; a new one still advances the pen.
     SDL_FreeSurface(surface);
     return g;
@@ -113,7 +108,8 @@ Glyph FontAtlas::rasterise(char32_t codepoint) {
   for (int y = 0; y < h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < w; ++x)
-      bitmap_[static_cast<std::size_t>(shelfY_ + y) * kSize + static_cast<std::size_t>(shelfX_ + x)] = row[x * 4 + 3];
+      bitmap_[static_cast<std::size_t>(shelfY_ + y) * static_cast<std::size_t>(size_) +
+              static_cast<std::size_t>(shelfX_ + x)] = row[x * 4 + 3];
   }
   SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
@@ -132,6 +128,31 @@ Glyph FontAtlas::rasterise(char32_t codepoint) {
   shelfHeight_ = std::max(shelfHeight_, h);
   ++version_;
   return g;
+}
+
+bool FontAtlas::makeRoom(int w, int h) {
+  while (true) {
+    if (shelfX_ + w + kPadding > size_ && shelfX_ > kPadding) {
+      shelfX_ = kPadding;
+      shelfY_ += shelfHeight_ + kPadding;
+      shelfHeight_ = 0;
+    }
+    if (shelfX_ + w + kPadding <= size_ && shelfY_ + h + kPadding <= size_) return true;
+    if (size_ >= kMaxSize) return false;
+    grow();
+  }
+}
+
+void FontAtlas::grow() {
+  const auto oldSize = static_cast<std::size_t>(size_);
+  const std::size_t newSize = oldSize * 2;
+  std::vector<std::uint8_t> bigger(newSize * newSize, 0);
+  for (std::size_t y = 0; y < oldSize; ++y)
+    std::copy_n(bitmap_.begin() + static_cast<std::ptrdiff_t>(y * oldSize), oldSize,
+                bigger.begin() + static_cast<std::ptrdiff_t>(y * newSize));
+  bitmap_ = std::move(bigger);
+  size_ = static_cast<int>(newSize);
+  ++version_;
 }
 
 float FontAtlas::measure(std::u32string_view text) {

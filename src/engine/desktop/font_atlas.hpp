@@ -3,6 +3,7 @@
 // alignment). The atlas is plain memory; the painter uploads it when it changed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,7 +25,9 @@ struct Glyph {
 
 class FontAtlas {
  public:
-  static constexpr int kSize = 1024;
+  // The atlas starts small and doubles when a glyph no longer fits, up to the largest.
+  static constexpr int kStartSize = 256;
+  static constexpr int kMaxSize = 1024;
 
   // Opens FILE at PIXELS size; throws std::runtime_error naming the file when it
   // cannot be opened.
@@ -39,8 +42,13 @@ class FontAtlas {
   float lineHeight() const { return lineHeight_; }
   int pixels() const { return pixels_; }
   const std::string& file() const { return file_; }
-  // kSize * kSize coverage bytes.
+  // The atlas's side in texels: size() * size() coverage bytes in bitmap().
+  int size() const { return size_; }
   const std::vector<std::uint8_t>& bitmap() const { return bitmap_; }
+  // Rows above this one are full shelves that no later glyph changes.
+  int openShelfRow() const { return shelfY_; }
+  // The rows that hold glyphs.
+  int usedRows() const { return std::min(shelfY_ + shelfHeight_ + 1, size_); }
   // Bumped whenever glyphs were added, so the painter knows to upload again.
   unsigned version() const { return version_; }
   // The width in pixels of one line of TEXT.
@@ -48,10 +56,15 @@ class FontAtlas {
 
  private:
   Glyph rasterise(char32_t codepoint);
+  // Finds room for a W x H glyph on the shelves, growing the atlas if need be; false
+  // when even the largest atlas has none.
+  bool makeRoom(int w, int h);
+  void grow();
   std::string file_;
   int pixels_;
   TTF_Font* font_ = nullptr;
   float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
+  int size_ = kStartSize;
   std::vector<std::uint8_t> bitmap_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;

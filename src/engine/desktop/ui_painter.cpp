@@ -105,15 +105,23 @@ unsigned UiPainter::atlasTexture(FontAtlas& font) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
-  if (atlas.version != font.version()) {
-    const ScopeTimer timer(glMs_);
-    // New glyphs only fill empty atlas space, so quads queued earlier stay right.
-    glBindTexture(GL_TEXTURE_2D, atlas.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font.bitmap().data());
-    atlas.version = font.version();
+  if (atlas.version == font.version()) return atlas.texture;
+  // Quads queued earlier measured their texels against the old size: they draw first.
+  if (atlas.size && atlas.size != font.size()) flush();
+  const ScopeTimer timer(glMs_);
+  glBindTexture(GL_TEXTURE_2D, atlas.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (atlas.size != font.size()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.size(), font.size(), 0, GL_RED, GL_UNSIGNED_BYTE, font.bitmap().data());
+    atlas.size = font.size();
+  } else if (font.usedRows() > atlas.fromRow) {
+    // New glyphs only fill the open shelf and the rows below it.
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, atlas.fromRow, font.size(), font.usedRows() - atlas.fromRow, GL_RED, GL_UNSIGNED_BYTE,
+        font.bitmap().data() + static_cast<std::size_t>(atlas.fromRow) * static_cast<std::size_t>(font.size()));
   }
+  atlas.fromRow = font.openShelfRow();
+  atlas.version = font.version();
   return atlas.texture;
 }
 
@@ -121,7 +129,7 @@ void UiPainter::text(FontAtlas& font, std::string_view content, const TextBox& b
   layoutText(font, content, box, layout_);
   const unsigned texture = atlasTexture(font);
   const float scale = box.scale > 0 ? box.scale : 1;
-  const float inv = 1.0f / static_cast<float>(FontAtlas::kSize);
+  const float inv = 1.0f / static_cast<float>(font.size());
   for (const PlacedGlyph& p : layout_.glyphs) {
     const Glyph& g = *p.glyph;
     const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;

@@ -74,6 +74,8 @@ class UiPainter {
   struct Atlas {
     unsigned texture = 0;
     unsigned version = 0;
+    int size = 0;     // the side uploaded, 0 before the first upload
+    int fromRow = 0;  // the first row a later glyph may change
   };
   std::unordered_map<const FontAtlas*, Atlas> atlases_;
   TextLayout layout_;

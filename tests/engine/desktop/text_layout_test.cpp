@@ -21,7 +21,7 @@ TEST_F(TextLayout, GlyphsAreRasterisedIntoTheAtlas) {
   int inked = 0;
   for (int y = a.v; y < a.v + a.height; ++y)
     for (int x = a.u; x < a.u + a.width; ++x)
-      inked += font.bitmap()[static_cast<std::size_t>(y) * FontAtlas::kSize + x] > 128;
+      inked += font.bitmap()[static_cast<std::size_t>(y * font.size() + x)] > 128;
   EXPECT_GT(inked, 20);
   EXPECT_EQ(font.glyph(U' ').width, 0);
   EXPECT_GT(font.glyph(U' ').advance, 0);
@@ -80,6 +80,38 @@ TEST(FontLibrary, SizesComeInStepsAndUnknownNamesFallBack) {
   EXPECT_NE(FontLibrary::fileFor("DejaVuSans-Bold").find("DejaVuSans-Bold.ttf"), std::string::npos);
   EXPECT_EQ(FontLibrary::fileFor("NoSuchFont"), "");
   EXPECT_NE(fonts.font("NoSuchFont", 20).file().find("DejaVuSans.ttf"), std::string::npos);
+}
+
+// The glyph's coverage as it sits in the atlas now.
+std::vector<std::uint8_t> inkOf(const FontAtlas& atlas, const Glyph& g) {
+  std::vector<std::uint8_t> out;
+  for (int y = g.v; y < g.v + g.height; ++y)
+    for (int x = g.u; x < g.u + g.width; ++x)
+      out.push_back(atlas.bitmap()[static_cast<std::size_t>(y * atlas.size() + x)]);
+  return out;
+}
+
+TEST(FontAtlas, StartsSmallAndGrowsKeepingEveryGlyphWhereItWas) {
+  FontLibrary fonts;
+  FontAtlas& small = fonts.font("DejaVuSans", 16);
+  for (char32_t c = U'!'; c <= U'~'; ++c) small.glyph(c);
+  EXPECT_EQ(small.size(), FontAtlas::kStartSize) << "printable ASCII at 16 px fits the smallest atlas";
+
+  FontAtlas& big = fonts.font("DejaVuSans", 96);
+  const Glyph first = big.glyph(U'W');
+  const std::vector<std::uint8_t> ink = inkOf(big, first);
+  const unsigned version = big.version();
+  for (char32_t c = U'!'; c <= U'~'; ++c) big.glyph(c);
+  EXPECT_GT(big.size(), FontAtlas::kStartSize);
+  EXPECT_LE(big.size(), FontAtlas::kMaxSize);
+  EXPECT_GT(big.version(), version);
+  EXPECT_EQ(big.bitmap().size(), static_cast<std::size_t>(big.size() * big.size()));
+  EXPECT_EQ(inkOf(big, first), ink) << "the first glyph moved or lost its ink when the atlas grew";
+  const Glyph& last = big.glyph(U'~');
+  EXPECT_GT(last.width, 0);
+  EXPECT_LE(last.v + last.height, big.usedRows());
+  const std::vector<std::uint8_t> lastInk = inkOf(big, last);
+  EXPECT_GT(std::count_if(lastInk.begin(), lastInk.end(), [](std::uint8_t v) { return v > 128; }), 20);
 }
 
 TEST(FontAtlas, AFontFileThatDoesNotOpenIsNamed) {
