@@ -6,9 +6,15 @@
 
 namespace engine::core {
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(&scene), handleSlot_(handles::acquire(*this)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { releaseHandles(); }
+
+void GameObject::releaseHandles() {
+  handles::release(handleSlot_);
+  handleSlot_ = 0;
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent())

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine::core {
@@ -70,8 +71,12 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class ObjectHandle;
   Component& addComponent(std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
+  // Handles to the object stop finding it from here on.
+  void releaseHandles();
   Scene* scene_;
+  std::uint32_t handleSlot_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;

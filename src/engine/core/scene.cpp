@@ -310,6 +310,7 @@ void Scene::unload() {
     c->destroyed_ = true;
     notifyDestroyed(*c);
   }
+  for (auto& o : objects_) o->releaseHandles();
   pendingStart_.clear();
 }
 
