@@ -31,8 +31,9 @@ void main::start() {
 
 Routine main::fun() {
   co_await engine::core::seconds(4);
-  for (GameObject* picture : {imag, imag1, imag2}) {
-    showPicture(picture);
+  // Each picture is read from its field when it is due, not kept across the wait.
+  for (GameObject* main::*picture : {&main::imag, &main::imag1, &main::imag2}) {
+    showPicture(this->*picture);
     co_await engine::core::seconds(4);
   }
   showPicture(imag3);

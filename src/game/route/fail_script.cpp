@@ -53,10 +53,7 @@ void FailScript::onTriggerEnter(GameObject& other) {
     startRoutine(midRouteStop(tempParking_2, tempBarriar_2));
 }
 
-Routine FailScript::hit(GameObject* struck, bool byTrigger) {
-  // The flash outlives this frame: an object already on its way out (destroyed at the
-  // frame's end) is not painted.
-  if (struck->pendingDestroy()) struck = nullptr;
+Routine FailScript::hit(engine::core::ObjectHandle struck, bool byTrigger) {
   if (failPoint == 2) {
     if (byTrigger) p::log("pppp");
     setActive(failimg1, false);
@@ -65,7 +62,7 @@ Routine FailScript::hit(GameObject* struck, bool byTrigger) {
     playClip();
     p::setKinematic(gameObject(), true);
     for (int i = 0; i < kFlashColours; ++i) {
-      paint(struck, kFlash[i]);
+      paint(struck.get(), kFlash[i]);
       co_await seconds(i + 1 < kFlashColours ? kFlashStep : 1.0);
     }
     if (GamePlay::Instance) GamePlay::Instance->LevelFail();
@@ -82,18 +79,18 @@ Routine FailScript::hit(GameObject* struck, bool byTrigger) {
     if (!byTrigger) p::log(std::to_string(failPoint));
   }
   for (int i = 0; i < kFlashColours; ++i) {
-    paint(struck, kFlash[i]);
+    paint(struck.get(), kFlash[i]);
     if (i + 1 < kFlashColours) co_await seconds(kFlashStep);
   }
 }
 
-Routine FailScript::midRouteStop(GameObject* parking, GameObject* barrier) {
+Routine FailScript::midRouteStop(engine::core::ObjectHandle parking, engine::core::ObjectHandle barrier) {
   p::setKinematic(gameObject(), true);
   setActive(comp, true);
   co_await seconds(kBayHold);
   setActive(comp, false);
-  setActive(parking, false);
-  setActive(barrier, false);
+  setActive(parking.get(), false);
+  setActive(barrier.get(), false);
   setActive(msg, true);
   p::setKinematic(gameObject(), false);
   co_await seconds(kBayHold);

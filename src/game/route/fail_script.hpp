@@ -40,8 +40,9 @@ class FailScript : public engine::core::Component {
   void onTriggerEnter(GameObject& other) override;
 
  private:
-  Routine hit(GameObject* struck, bool byTrigger);
-  Routine midRouteStop(GameObject* parking, GameObject* barrier);
+  // The objects are held by handle: the struck one may be gone before its flash ends.
+  Routine hit(engine::core::ObjectHandle struck, bool byTrigger);
+  Routine midRouteStop(engine::core::ObjectHandle parking, engine::core::ObjectHandle barrier);
   void playClip();
 };
 

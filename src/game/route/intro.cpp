@@ -23,8 +23,9 @@ Routine Intro::RaceCall() {
   setActive(startscene, true);
   setActive(RigCamera, false);
   co_await seconds(kStep);
-  for (GameObject* hint : {RaceIntro, BrakeIntro, LeftIntro, GearIntro}) {
-    showHint(hint);
+  // Each hint is read from its field when it is due, not kept across the wait.
+  for (GameObject* Intro::*hint : {&Intro::RaceIntro, &Intro::BrakeIntro, &Intro::LeftIntro, &Intro::GearIntro}) {
+    showHint(this->*hint);
     co_await seconds(kStep);
   }
   setActive(skipBtn, false);

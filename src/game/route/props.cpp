@@ -43,8 +43,10 @@ void MovingArrows::light(GameObject* on) {
 
 Routine MovingArrows::cycle() {
   for (;;) {
-    for (GameObject* a : {one, two, three, four}) {
-      light(a);
+    // Each arrow is read from its field when it is due, not kept across the wait.
+    for (GameObject* MovingArrows::*a :
+         {&MovingArrows::one, &MovingArrows::two, &MovingArrows::three, &MovingArrows::four}) {
+      light(this->*a);
       co_await seconds(speed);
     }
   }

@@ -27,20 +27,20 @@ void PlayerScript::update() {
 
 void PlayerScript::onTriggerEnter(GameObject& other) { startRoutine(arrival(&other)); }
 
-Routine PlayerScript::arrival(GameObject* station) {
-  if (!station->compareTag("complete")) co_return;
+// The station may be gone by the end of the fireworks (a stand-in goes with its frame):
+// it is looked up again after the waits.
+Routine PlayerScript::arrival(engine::core::ObjectHandle station) {
+  GameObject* arrivedAt = station.get();
+  if (!arrivedAt || !arrivedAt->compareTag("complete")) co_return;
   setActive(controllerBtns, false);
   // A bus that comes in askew or backwards stands there without controls: the pause
   // panel still offers restart and the menu.
-  if (!facesTheWayOf(gameObject(), *station)) co_return;
+  if (!facesTheWayOf(gameObject(), *arrivedAt)) co_return;
   if (AIBus::AIReached) {
     if (GamePlay::Instance) GamePlay::Instance->LevelFail();
     co_return;
   }
   isTrigger = true;
-  // The routine outlives this frame: an object already on its way out (destroyed at the
-  // frame's end) is not touched after the waits.
-  if (station->pendingDestroy()) station = nullptr;
   setActive(mainSound1, false);
   setActive(FireWorksSound, true);
   setActive(complete_Anim, true);
@@ -50,7 +50,7 @@ Routine PlayerScript::arrival(GameObject* station) {
   co_await seconds(0.2);
   setActive(fireWorks_3, true);
   co_await seconds(3);
-  setActive(station, false);
+  setActive(station.get(), false);
   setActive(complete_Anim, false);
   completelvl = true;
   if (GamePlay::Instance) GamePlay::Instance->LevelComplete();

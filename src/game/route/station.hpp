@@ -39,7 +39,7 @@ class PlayerScript : public engine::core::Component {
   void onTriggerExit(GameObject& other) override;
 
  private:
-  Routine arrival(GameObject* station);
+  Routine arrival(engine::core::ObjectHandle station);
 };
 
 class StationDoor : public engine::core::Component {
