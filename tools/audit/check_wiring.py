@@ -7,7 +7,8 @@ dump content/registry.json:
   - each list of references is non-empty and every entry names an object of the scene;
   - each button binding names an object that carries the called class, an existing
     operation, and an argument of the operation's kind;
-  - each operation of a component in the scene is bound by some binding of that scene.
+  - each operation of a component in the scene is bound by some binding of that scene;
+  - each registered class is placed in some scene, so a player meets it.
 Anything the game leaves empty or unbound on purpose is listed in allow.json with its
 reason; an entry that no longer matches anything is a fault too, so the list stays true.
 
@@ -74,6 +75,16 @@ def arg_fits(kind, binding):
     if kind == "bool":
         return isinstance(value, bool)
     return True
+
+
+def placed_types(doc):
+    return {comp.get("type") for _, obj in walk(doc.get("objects", [])) for comp in obj.get("components", [])}
+
+
+def check_placed(classes, placed, allow, faults):
+    for name in sorted(classes):
+        if name not in placed and not allow.covers("unplaced", "", "", name, ""):
+            faults.append(f"{name}: registered but placed in no scene")
 
 
 def check_scene(scene, doc, classes, allow, faults):
@@ -147,6 +158,7 @@ def run(root, allow_path=os.path.join(HERE, "allow.json")):
         classes = {c["name"]: c for c in json.load(f)["classes"]}
     allow = Allow(allow_path)
     faults = []
+    placed = set()
     for path in sorted(glob.glob(os.path.join(root, "content", "scenes", "*.json"))):
         scene = os.path.splitext(os.path.basename(path))[0]
         with open(path, encoding="utf-8") as f:
@@ -156,6 +168,8 @@ def run(root, allow_path=os.path.join(HERE, "allow.json")):
                 faults.append(f"{path}: line {e.lineno}: {e.msg}")
                 continue
         check_scene(scene, doc, classes, allow, faults)
+        placed |= placed_types(doc)
+    check_placed(classes, placed, allow, faults)
     for e in allow.unused():
         faults.append(f"allow.json: matches nothing: {e['what']} {e['scene']} {e['object']} "
                       f"{e['class']}.{e['name']}")

@@ -32,11 +32,11 @@ def scene(hub_fields, bindings):
 
 
 class WiringCheck(unittest.TestCase):
-    def run_check(self, doc, allow):
+    def run_check(self, doc, allow, registry=REGISTRY):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "content", "scenes"))
             with open(os.path.join(root, "content", "registry.json"), "w") as f:
-                json.dump(REGISTRY, f)
+                json.dump(registry, f)
             with open(os.path.join(root, "content", "scenes", "menu.json"), "w") as f:
                 json.dump(doc, f)
             allow_path = os.path.join(root, "allow.json")
@@ -67,6 +67,19 @@ class WiringCheck(unittest.TestCase):
         self.assertEqual(self.run_check(doc, allow), [
             "menu: Hub: hub.pages[1]: entry is null",
             "allow.json: matches nothing: null menu * hub.spare",
+        ])
+
+    def test_a_class_placed_in_no_scene_is_named_unless_explained(self):
+        registry = dict(REGISTRY, classes=REGISTRY["classes"] + [
+            {"name": name, "fields": [], "operations": [], "routines": []} for name in ("Loading", "Spare")])
+        doc = scene({"panel": "Page", "icon": "Page/A", "pages": ["Page/A"], "spare": "Page"},
+                    [{"target": "Hub", "call": "hub.open", "arg": 2}, {"target": "Hub", "call": "hub.close"},
+                     {"target": "Hub", "call": "hub.poll"}])
+        allow = [{"what": "unplaced", "scene": "*", "class": "Load*", "name": "*", "reason": "no loading scene"},
+                 {"what": "unplaced", "scene": "*", "class": "hub", "name": "*", "reason": "placed after all"}]
+        self.assertEqual(self.run_check(doc, allow, registry), [
+            "Spare: registered but placed in no scene",
+            "allow.json: matches nothing: unplaced * * hub.*",
         ])
 
     def test_an_entry_without_a_reason_is_refused(self):

@@ -102,8 +102,14 @@ class SceneBuilder:
     def wire_handler(self, bus):
         name = self.handler_of[bus]
         last = self.registry.constant(f"{name}.lastLevel")
-        fields = {"rigCanvas": Ref(self.hud.controls), "HealthBarslider": Ref(self.hud.damage_bar),
-                  "fillarea": Ref(self.hud.damage_fill), "hitsLeftText": Ref(self.hud.hits_left)}
+        meter = {"HealthBarslider": Ref(self.hud.damage_bar), "fillarea": Ref(self.hud.damage_fill)}
+        fields = {"rigCanvas": Ref(self.hud.controls), "hitsLeftText": Ref(self.hud.hits_left)}
+        if name == "triger":
+            # The stand-alone meter reads triger's Cont, so on triger's bus it drives the
+            # HUD's damage bar in place of the handler's own.
+            bus.comp("HealthBar", **meter)
+        else:
+            fields.update(meter)
         stage_names = self.registry.constant("TriggerHandler.stageFields")
         for n, stages in self.level_stages.items():
             if n > last:
