@@ -32,6 +32,8 @@ STATION_LENGTH = 16.0
 RUN_OUT = 30.0  # road past the route's end
 BAY_LENGTH = 16.0
 PATH_SLACK = 0.6  # metres a reference path may stray past the road's edge inside a bend
+MARKER_HEIGHT = 299.7  # where the guidance markers keep themselves, whatever they follow
+MAP_HEIGHT = 340.0  # the race map looks down from above its markers
 CAR_SKINS = ["route_skin_red", "route_skin_blue", "route_skin_yellow", "route_skin_green"]
 SKIN_COLOURS = [[0.9, 0.25, 0.2, 1.0], [0.2, 0.45, 0.9, 1.0], [0.95, 0.8, 0.2, 1.0], [0.25, 0.75, 0.35, 1.0]]
 GROUNDS = [f"route_ground_{i}" for i in range(6)]
@@ -460,7 +462,8 @@ class SceneBuilder:
         rival_path = [r.point(START_AHEAD, -LANE)] + [p for p in rival_path if lb.along(p) > START_AHEAD + 1]
         lb.check_on_road(rival_path, "the rival's path")
         holder = root.add(Obj("Rival"))
-        rival = holder.add(Obj("RivalBus", pos=at(r.point(START_AHEAD, -LANE), CHASSIS_Y + 0.25)))
+        # Tagged "ai" for the map's rival marker, which follows the first such object.
+        rival = holder.add(Obj("RivalBus", tag="ai", pos=at(r.point(START_AHEAD, -LANE), CHASSIS_Y + 0.25)))
         model = FLEET[1]
         w, h, ln = model["size"]
         rival.comp("RigidBody", mass=12000.0, drag=4.0, angularDrag=4.0, useGravity=False, freezeRotation=True,
@@ -481,10 +484,20 @@ class SceneBuilder:
                 "MeshRenderer", mesh=model["wheel"], material="art_vehicle")
         self.rival = rival
         self.rival_zones(root, lb, rd)
-        map_cam = root.add(Obj("MapCamera", pos=(r.length / 4, 200, r.length / 3), rot=(90, 0, 0)))
-        map_cam.comp("Camera", orthographic=True, orthographicSize=r.length / 2.2, nearClip=1.0, farClip=400.0,
+        map_size = r.length / 2.2
+        map_cam = root.add(Obj("MapCamera", pos=(r.length / 4, MAP_HEIGHT, r.length / 3), rot=(90, 0, 0)))
+        map_cam.comp("Camera", orthographic=True, orthographicSize=map_size, nearClip=1.0, farClip=400.0,
                      depth=1.0, clear="depth", viewportPosition=[0.014, 0.455], viewportSize=[0.207, 0.369])
+        self.map_markers(root, map_size * 0.09)
         return root
+
+    def map_markers(self, root, size):
+        """A dot for the player's bus and one for the rival, kept at the marker height above
+        them, below the map camera, so the map shows where each of them is."""
+        for name, follower, material in (("BusMarker", "TractorPoint", "route_map_player"),
+                                         ("RivalMarker", "TractorPointAi", "route_map_rival")):
+            marker = root.add(Obj(name, pos=(0, MARKER_HEIGHT, 0), scale=(size, 0.3, size)))
+            marker.comp(follower).comp("MeshRenderer", mesh="marker_volume", material=material, castShadows=False)
 
     def rival_zones(self, root, lb, rd):
         r = lb.route

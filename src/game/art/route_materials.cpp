@@ -36,6 +36,9 @@ void addRouteMaterials() {
   add("route_light_red", {1, 0.15f, 0.1f, 1}, "", true);
   add("route_light_blue", {0.15f, 0.35f, 1, 1}, "", true);
   add("route_rival", {0.95f, 0.55f, 0.1f, 1});
+  // The race map's dots for the player's bus and the rival.
+  add("route_map_player", {0.25f, 0.85f, 1, 1}, "", true);
+  add("route_map_rival", {0.95f, 0.55f, 0.1f, 1}, "", true);
 }
 
 }  // namespace game::art
