@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/ui/text.hpp"
+#include "game/level/hide_controls.hpp"
 #include "game/menus/level_sel_parking.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
@@ -51,6 +52,7 @@ void uiButtonsParking::start() {
 }
 
 void uiButtonsParking::complDia() {
+  game::level::hideDrivingControls();
   setActive(advertisementpannel, true);
   p::setInt(p::key("LevelParking", game::state::lowered(LevelSelParking::LevelNo1)), 1);
   startRoutine(DelayC());
@@ -66,6 +68,7 @@ Routine uiButtonsParking::DelayC() {
 }
 
 void uiButtonsParking::FailDia() {
+  game::level::hideDrivingControls();
   setActive(advertisementpannel, true);
   startRoutine(DelayF());
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/garage/garage.hpp"
+#include "game/level/hide_controls.hpp"
 #include "game/platform/platform.hpp"
 #include "game/route/alignment.hpp"
 #include "game/route/main_menu.hpp"
@@ -155,6 +156,7 @@ void GamePlay::Next() {
 
 void GamePlay::LevelComplete() {
   ended_ = true;
+  game::level::hideDrivingControls();
   p::setTimeScale(1);
   startRoutine(loadComplete());
 }
@@ -168,6 +170,7 @@ Routine GamePlay::loadComplete() {
 
 void GamePlay::LevelFail() {
   ended_ = true;
+  game::level::hideDrivingControls();
   p::setTimeScale(1);
   startRoutine(loadFail());
 }

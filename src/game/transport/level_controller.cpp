@@ -4,6 +4,7 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/ui/text.hpp"
+#include "game/level/hide_controls.hpp"
 #include "game/menus/level_selection.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
@@ -44,6 +45,7 @@ void uiButtons::start() {
 void uiButtons::completionSeen() { p::setInt(p::key("LevelOpens", p::getInt("CurrentLevels")), 1); }
 
 void uiButtons::endPlay() {
+  game::level::hideDrivingControls();
   setActive(pauseButton, false);
   for (GameObject* panel : stopPanels) setActive(panel, false);
 }
