@@ -168,10 +168,19 @@ struct WorldImpl {
   void assignOrders();
   void forgetContacts(const ColliderEntry& c);
 
+  // Bullet fills its contact and algorithm pools up front (4096 of each, 4.4 MB, by
+  // default); a level touches a few hundred, and past the pool Bullet allocates as it goes.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
+
   ColliderEntry* resolve(const btCollisionObject* o, int childIndex) const;
   void placeBody(BodyEntry& b, const btTransform& t);
 
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
