@@ -5,6 +5,7 @@
 
 #include "engine/core/reflection.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/statics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -29,10 +30,29 @@ bool goesFirst(const engine::ui::Rect& a, const engine::ui::Rect& b) {
   return a.x < b.x;
 }
 
+bool hasOwnKey(const engine::ui::Button& b, std::string_view key) {
+  auto* own = b.getComponent<KeyShortcut>();
+  return own && own->action == key;
+}
+
+bool hasOwnEnterKey(const engine::ui::Button& b) { return hasOwnKey(b, action::kGo); }
+
+bool pointerWentDown(const engine::input::Input& in) {
+  for (const auto& e : in.pointerEvents())
+    if (e.kind == engine::input::PointerEventRecord::Kind::Down) return true;
+  return false;
+}
+
 }  // namespace
 
 const engine::core::GameObject* KeyboardFocus::focusedObject() {
-  return live_ && live_->focused_ ? &live_->focused_->gameObject() : nullptr;
+  return keyboardInUse && live_ && live_->focused_ ? &live_->focused_->gameObject() : nullptr;
+}
+
+void KeyboardFocus::onEnable() {
+  live_ = this;
+  focused_ = nullptr;
+  searchAll_ = true;
 }
 
 void KeyboardFocus::onDisable() {
@@ -57,54 +77,105 @@ std::vector<engine::ui::Button*> KeyboardFocus::reachableButtons() const {
   return out;
 }
 
-void KeyboardFocus::step(int direction) {
+engine::ui::Button* KeyboardFocus::mainChoice(bool searchScreen) const {
+  for (engine::core::GameObject* o : mainChoices) {
+    auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
+    if (b && tapReaches(*o)) return b;
+  }
+  if (!searchScreen) return nullptr;
+  // A panel over the main choices: its Enter button as Enter would press it, else its
+  // way out, never a choice the player did not make (the exit panel's Yes).
   std::vector<engine::ui::Button*> buttons = reachableButtons();
-  if (buttons.empty()) {
-    focused_ = nullptr;
+  for (std::string_view key : {action::kGo, action::kBack})
+    for (engine::ui::Button* b : buttons)
+      if (hasOwnKey(*b, key)) return b;
+  return buttons.empty() ? nullptr : buttons.front();
+}
+
+void KeyboardFocus::follow() {
+  if (focused_ && tapReaches(focused_->gameObject())) return;
+  // The whole screen is searched when the focus has just gone or a key asks, not every
+  // frame while there is nothing to focus.
+  focused_ = mainChoice(searchAll_ || focused_ != nullptr);
+  searchAll_ = false;
+}
+
+void KeyboardFocus::move(FocusDirection direction) {
+  std::vector<engine::ui::Button*> buttons = reachableButtons();
+  auto at = std::find(buttons.begin(), buttons.end(), focused_);
+  if (at == buttons.end()) {
+    focused_ = buttons.empty() ? nullptr : buttons.front();
     return;
   }
-  auto at = std::find(buttons.begin(), buttons.end(), focused_);
-  auto n = static_cast<long>(buttons.size());
-  long i = at == buttons.end() ? (direction > 0 ? 0 : n - 1) : ((at - buttons.begin()) + direction + n) % n;
-  focused_ = buttons[static_cast<size_t>(i)];
-  live_ = this;
+  std::vector<engine::ui::Rect> rects;
+  rects.reserve(buttons.size());
+  for (engine::ui::Button* b : buttons) rects.push_back(screenRectOf(b->gameObject()));
+  int next = nearestInDirection(rects, static_cast<size_t>(at - buttons.begin()), direction);
+  if (next >= 0) focused_ = buttons[static_cast<size_t>(next)];
+}
+
+void KeyboardFocus::readKeys() {
+  const auto& in = engine::input::input();
+  const auto& map = inputMap();
+  const bool shown = keyboardInUse;
+  if (pointerWentDown(in)) keyboardInUse = false;
+  struct Move {
+    std::string_view key;
+    FocusDirection direction;
+    bool sideways;
+  };
+  static constexpr Move kMoves[] = {{action::kPrevious, FocusDirection::Left, true},
+                                    {action::kNext, FocusDirection::Right, true},
+                                    {action::kFocusUp, FocusDirection::Up, false},
+                                    {action::kFocusDown, FocusDirection::Down, false}};
+  for (const Move& m : kMoves) {
+    if (!map.pressedThisFrame(in, m.key)) continue;
+    keyboardInUse = true;
+    if (m.sideways && !sideways) continue;
+    searchAll_ = true;
+    follow();
+    move(m.direction);
+  }
+  if (map.pressedThisFrame(in, action::kBack)) keyboardInUse = true;
+  if (!map.pressedThisFrame(in, action::kGo)) return;
+  keyboardInUse = true;
+  follow();
+  // Enter presses the highlighted button once the player can see which it is; a
+  // button with its own Enter key is pressed by that key.
+  if (shown && focused_ && !hasOwnEnterKey(*focused_))
+    engine::ui::runBindings(focused_->onClick, focused_->gameObject(), "focus");
 }
 
 void KeyboardFocus::update() {
-  const auto& in = engine::input::input();
-  const auto& map = inputMap();
-  if (focused_ && !tapReaches(focused_->gameObject())) focused_ = nullptr;
-  if (typing_) {
-    place();
-    return;
-  }
-  if (map.pressedThisFrame(in, action::kNext)) step(1);
-  if (map.pressedThisFrame(in, action::kPrevious)) step(-1);
-  if (focused_ && map.pressedThisFrame(in, action::kGo)) {
-    auto* own = focused_->getComponent<KeyShortcut>();
-    // A button with its own Enter key is pressed by that key, once.
-    if (!own || own->action != action::kGo) engine::ui::runBindings(focused_->onClick, focused_->gameObject(), "focus");
-  }
+  live_ = this;
+  follow();
+  if (!typing_) readKeys();
   place();
 }
 
 void KeyboardFocus::place() {
   if (!frame) return;
-  frame->setActive(focused_ != nullptr);
-  if (!focused_) return;
+  const bool on = keyboardInUse && focused_ != nullptr;
+  frame->setActive(on);
+  if (!on) return;
   auto* box = frame->getComponent<engine::ui::RectTransform>();
   auto* parent = frame->parent() ? frame->parent()->getComponent<engine::ui::RectTransform>() : nullptr;
   if (!box || !parent || parent->rect().width <= 0) return;
-  engine::ui::Rect on = screenRectOf(focused_->gameObject());
+  engine::ui::Rect target = screenRectOf(focused_->gameObject());
   engine::ui::Rect area = parent->screenRect();
   float scale = area.width / parent->rect().width;
   constexpr float pad = 8;
-  box->setAnchoredPosition({(on.x - area.x) / scale - pad, (on.y - area.y) / scale - pad});
-  box->setSize({on.width / scale + 2 * pad, on.height / scale + 2 * pad});
+  box->setAnchoredPosition({(target.x - area.x) / scale - pad, (target.y - area.y) / scale - pad});
+  box->setSize({target.width / scale + 2 * pad, target.height / scale + 2 * pad});
 }
 
 void registerKeyboardFocus() {
-  engine::core::registry().add<KeyboardFocus>("KeyboardFocus").field("frame", &KeyboardFocus::frame);
+  engine::core::registry()
+      .add<KeyboardFocus>("KeyboardFocus")
+      .field("frame", &KeyboardFocus::frame)
+      .field("mainChoices", &KeyboardFocus::mainChoices)
+      .field("sideways", &KeyboardFocus::sideways);
+  engine::core::statics().add("KeyboardFocus.keyboardInUse", &KeyboardFocus::keyboardInUse, false);
 }
 
 }  // namespace game::platform

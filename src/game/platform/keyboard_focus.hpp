@@ -1,13 +1,19 @@
-// KeyboardFocus: lets the keys reach every button of a menu screen. The Previous and
-// Next keys (Left and Right) move a highlight through the buttons a tap could reach
-// now, in reading order (rows from the top, left to right in a row), and Go (Enter)
-// presses the highlighted one. Until an arrow is pressed nothing is highlighted and
-// Enter works the screen's own Enter button.
+// KeyboardFocus: lets the keys reach every button of a menu screen. The focus starts
+// on the screen's main choice (the first of mainChoices a tap could reach now) and goes
+// back there when the focused button goes away; over a panel it goes to the panel's
+// Enter button, else its way out. The arrow keys move it to the nearest button in
+// their direction and Go (Enter) presses it.
+//
+// The highlight shows while the keyboard is in use: from a screen's first frame once
+// an arrow, Enter or Escape has been pressed, until a pointer or finger goes down.
+// Hidden, the focus still moves from the main choice at the first arrow, and Enter
+// works the screen's own Enter button.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "game/platform/focus_moves.hpp"
 
 namespace engine::ui {
 class Button;
@@ -19,12 +25,20 @@ class KeyboardFocus : public engine::core::Component {
  public:
   // A highlight frame on the screen's canvas, drawn over the focused button.
   engine::core::GameObject* frame = nullptr;
+  // The screen's main choices, first first: the focus starts on the first one on show.
+  std::vector<engine::core::GameObject*> mainChoices;
+  // Whether Left and Right move the focus; off where they do another job (browsing).
+  bool sideways = true;
 
+  // Run-wide: the keyboard is in use, so the highlight shows.
+  static inline bool keyboardInUse = false;
+
+  void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
   void update() override;
 
-  // The object the live focus of the scene is on, if any.
+  // The object the live focus of the scene is on while its highlight shows, if any.
   static const engine::core::GameObject* focusedObject();
   // While a text field takes the keys, neither the focus nor the buttons' keys act.
   static void setTyping(bool typing) { typing_ = typing; }
@@ -32,9 +46,13 @@ class KeyboardFocus : public engine::core::Component {
 
  private:
   std::vector<engine::ui::Button*> reachableButtons() const;
-  void step(int direction);
+  engine::ui::Button* mainChoice(bool searchScreen) const;
+  void follow();
+  void move(FocusDirection direction);
+  void readKeys();
   void place();
   engine::ui::Button* focused_ = nullptr;
+  bool searchAll_ = true;
   static inline KeyboardFocus* live_ = nullptr;
   static inline bool typing_ = false;
 };

@@ -46,5 +46,6 @@ def screen(desc, component, ops):
     overlay = s.loading_overlay()
     owner.comp(component, Level=[Ref(b) for b in buttons], LockImages=[Ref(lk) for lk in locks],
                Loading=Ref(overlay), audioClick=Ref(click), navBtnCount=count)
-    s.keyboard_focus()
+    # The first unlocked level is the main choice.
+    s.keyboard_focus(main=buttons)
     return s.finish()

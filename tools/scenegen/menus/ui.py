@@ -90,14 +90,17 @@ class Screen:
         text(o, "Label", "Loading...", font_size=44)
         return o
 
-    def keyboard_focus(self):
-        """Left and Right move a highlight through the screen's buttons, Enter presses it.
-        Call it last, so the highlight draws over every panel."""
+    def keyboard_focus(self, main, sideways=True):
+        """The arrow keys move a highlight through the screen's buttons, starting on MAIN
+        (the screen's main choices, first first: the first on show is focused) and Enter
+        presses it; SIDEWAYS False leaves Left and Right to the screen's own job. Call it
+        last, so the highlight draws over every panel."""
         frame = self.canvas.add(Obj("FocusFrame", active=False))
         frame.comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], sizeDelta=[100, 60],
                    anchoredPosition=[0, 0])
         image(frame, sprite="ui_button", color=[1.0, 0.85, 0.2, 0.35], hit=False)
-        self.root(Obj("KeyboardFocus")).comp("KeyboardFocus", frame=Ref(frame))
+        self.root(Obj("KeyboardFocus")).comp("KeyboardFocus", frame=Ref(frame), mainChoices=[Ref(b) for b in main],
+                                             sideways=sideways)
 
     def finish(self):
         """The scene's root objects, the canvas last so it draws over the world."""

@@ -157,7 +157,7 @@ def screen(desc):
     c = s.canvas
     pictures = slideshow(c, desc)
     column = element(c, "Buttons", "centre", (390, -30), (360, 560))
-    action_button(column, "Play", "top", (0, -40), (340, 96), [Call(hub, "main.play")], "Play", color=GREEN,
+    play = action_button(column, "Play", "top", (0, -40), (340, 96), [Call(hub, "main.play")], "Play", color=GREEN,
                   action="Go", label_size=38)
     rows = [("Settings", "main.settings", BLUE), ("DailyReward", "main.GiftsPanl", ORANGE),
             ("MoreGames", "main.MorePanl", BLUE), ("Rate", "main.rate", BLUE), ("Privacy", "main.privacy", GREY),
@@ -177,7 +177,7 @@ def screen(desc):
     hub.comp("main", exitDia=Ref(exit_dia), settingDia=Ref(settings), MorePanlDia=Ref(more), GiftPanlDia=Ref(gifts),
              whatsnew=Ref(news), CloseWhatsNew=Ref(news), musicon=Ref(musicon), musicoff=Ref(musicoff),
              imag=Ref(pictures[0]), imag1=Ref(pictures[1]), imag2=Ref(pictures[2]), imag3=Ref(pictures[3]))
-    s.keyboard_focus()
+    s.keyboard_focus(main=[play])
     return s.finish()
 
 

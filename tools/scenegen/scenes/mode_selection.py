@@ -30,6 +30,7 @@ def screen(desc):
     if sorted(m["op"] for m in modes if "op" in m) != sorted(OPS):
         raise MenuError(f"the modes must be the choices {', '.join(OPS)}, once each")
     switch = None
+    choices = []
     width = 1160 / len(modes)
     for i, m in enumerate(modes):
         x = (i - (len(modes) - 1) / 2) * width
@@ -46,12 +47,13 @@ def screen(desc):
             # A mode with a menu of its own: the route mode keeps its own garage and coins.
             switch = switch or s.root(Obj("SceneSwitch")).comp("SceneSwitch")
             calls = [Call(switch, "SceneSwitch.loadNamed", m["scene"])]
-        action_button(card, "Choose", "bottom", (0, 55), (260, 72), calls, "Play", color=GREEN)
+        choices.append(action_button(card, "Choose", "bottom", (0, 55), (260, 72), calls, "Play", color=GREEN))
     action_button(c, "Back", "bottom-left", (130, 130), (200, 76), [Call(mode, "modeSelection.back")], "Back",
                   color=GREY, action="Back")
     overlay = s.loading_overlay()
     mode.comp("modeSelection", Loading=Ref(overlay))
-    s.keyboard_focus()
+    # The first mode's card is the main choice.
+    s.keyboard_focus(main=choices[:1])
     return s.finish()
 
 

@@ -38,11 +38,11 @@ def screen(desc):
     body.comp("Text", text=consent["text"], font="DejaVuSans", fontSize=26, alignment="middle-center", color=WHITE)
     action_button(card, "Policy", "bottom", (-170, 70), (280, 76), [Call(splash, "sploading.viewpermissions")],
                   "Privacy policy", color=GREY)
-    action_button(card, "Accept", "bottom", (170, 70), (280, 76),
+    accept = action_button(card, "Accept", "bottom", (170, 70), (280, 76),
                   [Call(ads, "InitializeVendrix.Consented"), Call(splash, "sploading.acceptpermission")], "Accept",
                   color=GREEN, action="Go")
     splash.comp("sploading", permissionpannel=Ref(shade), fillbar=Ref(fill))
-    s.keyboard_focus()
+    s.keyboard_focus(main=[accept])
     return s.finish()
 
 

@@ -87,6 +87,8 @@ def screen(desc):
     shop.comp("VehicleSelectionN", Panel=[Ref(short), Ref(done)], Vehicle=[Ref(m) for m in models],
               VehiclePrice=prices, buyButton=Ref(buy), selectButton=Ref(select), totalCoins=Ref(total),
               price=Ref(price), sound=Ref(click))
+    # The bus on show is bought or selected; Left and Right browse the buses.
+    s.keyboard_focus(main=[select, buy], sideways=False)
     return s.finish()
 
 
