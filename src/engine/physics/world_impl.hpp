@@ -10,6 +10,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/dynamics_world.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/vehicle_body.hpp"
@@ -114,6 +115,11 @@ struct Contact {
 // shaken off a wall by its own impact does not hit it a second time.
 constexpr int kCollisionGraceSteps = 5;
 
+// A moving body's bounds in the broadphase reach ahead of it by this many times its
+// half size, each way it moves, so that it is re-filed in the tree every few steps
+// rather than every step. Only the broadphase's pairs change; contacts are found as before.
+constexpr btScalar kBoundsLead = 2;
+
 enum class EventKind : std::uint8_t { Exit, Enter, Stay, Collision };
 
 // One callback to deliver: SELF's objects hear about OTHER.
@@ -184,7 +190,7 @@ struct WorldImpl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;

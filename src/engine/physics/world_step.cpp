@@ -191,9 +191,10 @@ void WorldImpl::collectContacts() {
   nextCollisionPairs.clear();
   const int n = dispatcher.getNumManifolds();
   for (int i = 0; i < n; ++i) {
-    const btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
+    btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
     const int points = m->getNumContacts();
     if (points == 0) continue;
+    bool trigger = false;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
     bool several = (o0->getUserIndex() == static_cast<int>(Handle::Body) &&
@@ -211,8 +212,13 @@ void WorldImpl::collectContacts() {
       k.b = k.swapped ? c0 : c1;
       k.manifold = m;
       k.point = p;
-      (c0->trigger || c1->trigger ? nextTriggerPairs : nextCollisionPairs).push_back(k);
+      trigger = c0->trigger || c1->trigger;
+      (trigger ? nextTriggerPairs : nextCollisionPairs).push_back(k);
     }
+    // Bullet keeps a point of a pair until its bounds part, and a point whose normal
+    // runs along the way out only grows deeper. A trigger has no response to keep
+    // points for, so it starts each step afresh: it overlaps while its shapes do.
+    if (trigger) m->clearManifold();
   }
 }
 

@@ -45,6 +45,7 @@ WorldImpl::WorldImpl() {
   // Static and trigger objects only move when their transform does; their boxes are
   // refreshed then.
   world.setForceUpdateAllAabbs(false);
+  broadphase.setVelocityPrediction(kBoundsLead);
 }
 
 WorldImpl::~WorldImpl() {
