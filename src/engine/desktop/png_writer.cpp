@@ -27,32 +27,38 @@ void putChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vec
   putU32(out, static_cast<std::uint32_t>(crc));
 }
 
-// Each row starts with its filter byte; the "up" filter (difference to the row above)
-// shrinks the flat areas of a game picture well.
-std::vector<std::uint8_t> filteredRows(const Image& image) {
+// The rows compressed one at a time, each with its filter byte: the "up" filter
+// (difference to the row above) shrinks the flat areas of a game picture well. Only the
+// compressed picture is held, never a filtered copy of the whole one.
+std::vector<std::uint8_t> compressedRows(const Image& image) {
   const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-  std::vector<std::uint8_t> raw;
-  raw.reserve((stride + 1) * static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* row = image.rgba.data() + stride * static_cast<std::size_t>(y);
-    if (y == 0) {
-      raw.push_back(0);
-      raw.insert(raw.end(), row, row + stride);
-      continue;
-    }
-    raw.push_back(2);
-    const std::uint8_t* above = row - stride;
-    for (std::size_t i = 0; i < stride; ++i) raw.push_back(static_cast<std::uint8_t>(row[i] - above[i]));
+  z_stream z{};
+  if (deflateInit(&z, 6) != Z_OK) throw std::runtime_error("zlib could not start compressing the picture");
+  std::vector<std::uint8_t> row(stride + 1), out;
+  std::uint8_t chunk[16384];
+  auto pump = [&](int flush) {
+    int status = Z_OK;
+    do {
+      z.next_out = chunk;
+      z.avail_out = sizeof chunk;
+      status = ::deflate(&z, flush);
+      out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+    } while (z.avail_out == 0 && status == Z_OK);
+    return status;
+  };
+  int status = Z_OK;
+  for (int y = 0; y < image.height && status == Z_OK; ++y) {
+    const std::uint8_t* pixels = image.rgba.data() + stride * static_cast<std::size_t>(y);
+    row[0] = y == 0 ? 0 : 2;
+    for (std::size_t i = 0; i < stride; ++i)
+      row[i + 1] = y == 0 ? pixels[i] : static_cast<std::uint8_t>(pixels[i] - pixels[i - stride]);
+    z.next_in = row.data();
+    z.avail_in = static_cast<uInt>(row.size());
+    status = pump(Z_NO_FLUSH);
   }
-  return raw;
-}
-
-std::vector<std::uint8_t> deflate(const std::vector<std::uint8_t>& raw) {
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> out(size);
-  if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
-    throw std::runtime_error("zlib could not compress the picture");
-  out.resize(size);
+  if (status == Z_OK) status = pump(Z_FINISH);
+  deflateEnd(&z);
+  if (status != Z_STREAM_END) throw std::runtime_error("zlib could not compress the picture");
   return out;
 }
 
@@ -72,7 +78,7 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
   putU32(header, static_cast<std::uint32_t>(image.height));
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
   putChunk(out, "IHDR", header);
-  putChunk(out, "IDAT", deflate(filteredRows(image)));
+  putChunk(out, "IDAT", compressedRows(image));
   putChunk(out, "IEND", {});
   return out;
 }
