@@ -27,18 +27,14 @@
 #include "engine/core/statics.hpp"
 #include "engine/physics/pointer_picking.hpp"
 #include "engine/settings/open_store.hpp"
+#include "frame_bench.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 
-struct Options {
-  int frames = 600;
-  int settle = 120;
-  int trace = 0;
-  std::string only;
-};
+using Options = bench::FrameBenchOptions;
 
 struct SceneResult {
   std::string scene;
@@ -47,16 +43,6 @@ struct SceneResult {
   std::uint64_t allocations = 0;
   std::uint64_t most = 0;
 };
-
-// The level a level scene is measured at: the heaviest of each mode.
-void chooseLevel(const std::string& scene) {
-  auto set = [](const char* field, int v) {
-    if (const auto* f = engine::core::statics().find(field)) f->set(engine::core::StaticValue{v});
-  };
-  if (scene == "gameScene") set("LevelSelection.LevelNo", 9);
-  if (scene == "gameParking") set("LevelSelParking.LevelNo1", 9);
-  if (scene == "routeLevel") set("MainMenu.LevelNo", 14);
-}
 
 int g_traceLeft = 0;
 
@@ -76,34 +62,21 @@ SceneResult measure(const std::string& scene, const Options& o, const fs::path& 
   rt.log().setEcho(false);
   rt.log().setCapture(false);  // as the game plays
   rt.provide<engine::settings::Store>(engine::settings::openStore(dataDir, rt.log()));
-  std::string error;
-  auto folder = engine::content::ContentFolder::open(std::string(KERB_SOURCE_DIR) + "/content", error);
-  if (!folder) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::exit(2);
-  }
-  engine::content::install(rt, *folder);
+  engine::content::install(rt, bench::openContentOrExit());
   engine::physics::usePointerPicking(rt);
-  chooseLevel(scene);
+  bench::chooseHeaviestLevel(scene);
   rt.scenes().loadScene(scene);
 
   SceneResult r{scene};
-  const engine::core::Scene* shown = nullptr;
-  int sinceSwitch = 0;
+  bench::SceneWatch watch;
   for (int i = 0; i < o.settle + o.frames; ++i) {
-    const bool steady = i >= o.settle && sinceSwitch >= o.settle && !rt.scenes().hasPendingLoad();
+    const bool steady = i >= o.settle && watch.sinceSwitch >= o.settle && !rt.scenes().hasPendingLoad();
     bench::workload::setAllocationHook(steady && o.trace > 0 ? traceHook : nullptr);
     const std::uint64_t before = bench::workload::allocations();
     rt.frame(kFrame);
     const std::uint64_t made = bench::workload::allocations() - before;
     bench::workload::setAllocationHook(nullptr);
-    if (rt.scene() != shown) {
-      shown = rt.scene();
-      sinceSwitch = 0;
-      continue;
-    }
-    ++sinceSwitch;
-    if (!steady) continue;
+    if (!watch.sameScene(rt.scene()) || !steady) continue;
     ++r.steadyFrames;
     r.allocations += made;
     if (made > 0) ++r.allocatingFrames;
@@ -114,38 +87,15 @@ SceneResult measure(const std::string& scene, const Options& o, const fs::path& 
   return r;
 }
 
-Options parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string k = argv[i];
-    if (k == "--frames")
-      o.frames = std::atoi(argv[i + 1]);
-    else if (k == "--settle")
-      o.settle = std::atoi(argv[i + 1]);
-    else if (k == "--trace")
-      o.trace = std::atoi(argv[i + 1]);
-    else if (k == "--scene")
-      o.only = argv[i + 1];
-    else {
-      std::fprintf(stderr, "unknown option %s\n", argv[i]);
-      std::exit(2);
-    }
-  }
-  return o;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options o = parse(argc, argv);
+  Options o;
+  bench::parseFrameBenchOptions(argc, argv, o, [](const std::string&, const char*) { return false; });
   app::registerEverything();
   const fs::path dataDir = fs::temp_directory_path() / ("kerb-frame-allocs-" + std::to_string(::getpid()));
-  std::string error;
-  auto folder = engine::content::ContentFolder::open(std::string(KERB_SOURCE_DIR) + "/content", error);
-  if (!folder) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
-  }
+  const engine::content::ContentFolder content = bench::openContentOrExit();
+  const engine::content::ContentFolder* folder = &content;
   std::set<std::string> done;
   bool allSteady = true;
   for (const std::string& scene : folder->buildList().scenes) {

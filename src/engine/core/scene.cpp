@@ -138,7 +138,7 @@ void Scene::activationChanged(GameObject& root, bool wasActive) {
   if (!started_ || unloading_) return;
   bool now = root.activeInHierarchy();
   if (now == wasActive) return;
-  if (subtreeDepth_ == subtrees_.size()) subtrees_.emplace_back();
+  if (subtreeDepth_ == subtrees_.size()) subtrees_.emplace_back().reserve(objects_.size());
   std::vector<GameObject*>& subtree = subtrees_[subtreeDepth_];
   subtree.clear();
   collectSubtree(root, subtree);
@@ -194,6 +194,9 @@ void Scene::componentEnabledChanged(Component& c) {
 void Scene::startScene() {
   if (started_) return;
   started_ = true;
+  // Room for a few levels of nested switching, each for the whole scene, made now: the
+  // first object switched on or off later in the play allocates nothing.
+  while (subtrees_.size() < 4) subtrees_.emplace_back().reserve(objects_.size());
   // Objects are visited in file order; the list may grow while callbacks run.
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();

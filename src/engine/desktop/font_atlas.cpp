@@ -262,15 +262,17 @@ int FontLibrary::atlasPixels(float pixels) {
 
 FontAtlas& FontLibrary::font(std::string_view name, float pixels) {
   const int size = atlasPixels(pixels);
-  const std::string key = std::string(name) + "@" + std::to_string(size);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return *it->second;
+  auto named = fonts_.find(name);
+  if (named != fonts_.end())
+    if (auto it = named->second.find(size); it != named->second.end()) return *it->second;
   std::string file = fileFor(name);
   if (file.empty()) file = fileFor(kFallbackFont);
   if (file.empty())
     throw std::runtime_error("font \"" + std::string(name) + "\" is neither in content/fonts nor in " + kSystemFontDir +
                              " (install fonts-dejavu-core)");
-  return *fonts_.emplace(key, std::make_unique<FontAtlas>(file, size)).first->second;
+  auto atlas = std::make_unique<FontAtlas>(file, size);
+  ++count_;
+  return *fonts_[std::string(name)].emplace(size, std::move(atlas)).first->second;
 }
 
 }  // namespace engine::desktop

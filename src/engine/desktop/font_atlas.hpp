@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/string_map.hpp"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::desktop {
@@ -127,10 +129,12 @@ class FontLibrary {
   static int atlasPixels(float pixels);
   // The file a font name reads from, empty when none is found.
   static std::string fileFor(std::string_view name);
-  std::size_t size() const { return fonts_.size(); }
+  std::size_t size() const { return count_; }
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<FontAtlas>> fonts_;
+  // By name, then by atlas size: found every frame without building a key.
+  core::StringMap<std::unordered_map<int, std::unique_ptr<FontAtlas>>> fonts_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace engine::desktop

@@ -52,6 +52,8 @@ class FrameStatistics {
   // The worst frame time of the last kWindow frames.
   double worstFrameMs() const;
   std::size_t count() const { return count_; }
+  // The latest frame's figures (zeros before the first).
+  const FrameSample& last() const { return samples_[(next_ + kWindow - 1) % kWindow]; }
   // The overlay's lines, written into the statistics' own buffers (nothing allocated);
   // valid until the next call. WITH_FINISH shows the rasteriser's wait.
   const std::array<std::string_view, kLines>& lines(bool withFinish);

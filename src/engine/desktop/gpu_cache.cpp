@@ -102,7 +102,7 @@ unsigned GpuCache::upload(const render::Texture& texture) {
 }
 
 unsigned GpuCache::texture(std::string_view name) {
-  auto it = textures_.find(std::string(name));
+  auto it = textures_.find(name);
   if (it != textures_.end()) return it->second.id;
   std::shared_ptr<const render::Texture> source = render::textures().find(name);
   TextureEntry entry{source, source ? upload(*source) : 0};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/string_map.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
 
@@ -58,7 +59,7 @@ class GpuCache {
   };
   unsigned instanceBuffer_;
   std::unordered_map<const render::Mesh*, MeshEntry> meshes_;
-  std::unordered_map<std::string, TextureEntry> textures_;
+  core::StringMap<TextureEntry> textures_;
 };
 
 }  // namespace engine::desktop

@@ -33,9 +33,9 @@ struct Frame {
 
 float edgeLength(Vec2 a, Vec2 b) { return (b - a).length(); }
 
-std::vector<TexturedQuad> sliced(const Frame& f, const ImageShape& shape) {
+void sliced(const Frame& f, const ImageShape& shape, std::vector<TexturedQuad>& out) {
   const float width = edgeLength(f.corners[0], f.corners[1]), height = edgeLength(f.corners[0], f.corners[3]);
-  if (width <= 0 || height <= 0) return {};
+  if (width <= 0 || height <= 0) return;
   float left = shape.borderPixels[0] / width, right = shape.borderPixels[2] / width;
   float bottom = shape.borderPixels[1] / height, top = shape.borderPixels[3] / height;
   // Borders wider than the rect shrink together, as a small panel still needs its edges.
@@ -51,7 +51,6 @@ std::vector<TexturedQuad> sliced(const Frame& f, const ImageShape& shape) {
   const float du = f.uv.u1 - f.uv.u0, dv = f.uv.v1 - f.uv.v0;
   const float us[4] = {0, shape.borderUv[0] / du, 1 - shape.borderUv[2] / du, 1};
   const float vs[4] = {0, shape.borderUv[1] / dv, 1 - shape.borderUv[3] / dv, 1};
-  std::vector<TexturedQuad> out;
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (s[i + 1] <= s[i] || t[j + 1] <= t[j]) continue;
@@ -60,7 +59,6 @@ std::vector<TexturedQuad> sliced(const Frame& f, const ImageShape& shape) {
       q.uvs = {uv0, Vec2{uv1.x, uv0.y}, uv1, Vec2{uv0.x, uv1.y}};
       out.push_back(q);
     }
-  return out;
 }
 
 // The point where a ray from the centre at ANGLE (radians, 0 = right) leaves the square.
@@ -70,14 +68,13 @@ Vec2 squarePoint(float angle) {
   return {0.5f + dx * k, 0.5f + dy * k};
 }
 
-std::vector<TexturedQuad> radial(const Frame& f, const ImageShape& shape) {
+void radial(const Frame& f, const ImageShape& shape, std::vector<TexturedQuad>& out) {
   static constexpr float kStartAngles[4] = {-90, 0, 90, 180};  // bottom, right, top, left
   const float start = kStartAngles[std::clamp(shape.origin, 0, 3)] * core::kDegToRad;
   const float sweep = 2 * core::kPi * shape.amount * (shape.clockwise ? -1.0f : 1.0f);
   // Steps of an eighth of a turn from a side's middle end at the corners, so every
   // triangle lies along a single edge of the square.
   const float step = core::kPi / 4;
-  std::vector<TexturedQuad> out;
   const Vec2 centre{0.5f, 0.5f};
   float done = 0;
   const float total = std::fabs(sweep), sign = sweep < 0 ? -1.0f : 1.0f;
@@ -86,20 +83,28 @@ std::vector<TexturedQuad> radial(const Frame& f, const ImageShape& shape) {
     out.push_back(f.triangle(centre, squarePoint(start + sign * done), squarePoint(start + sign * next)));
     done = next;
   }
-  return out;
 }
 
 }  // namespace
 
 std::vector<TexturedQuad> imageQuads(const Corners& corners, UvRect uv, const ImageShape& shape) {
+  std::vector<TexturedQuad> out;
+  imageQuads(corners, uv, shape, out);
+  return out;
+}
+
+void imageQuads(const Corners& corners, UvRect uv, const ImageShape& shape, std::vector<TexturedQuad>& out) {
+  out.clear();
   const Frame f{corners, uv};
   const float amount = std::clamp(shape.amount, 0.0f, 1.0f);
   // A linear fill crops the whole sprite; a sliced one draws its panel, rounded ends
   // and all, over the filled part alone.
   auto linear = [&](float s0, float t0, float s1, float t1) {
-    if (amount <= 0) return std::vector<TexturedQuad>{};
-    if (shape.sliced) return sliced(f.sub(s0, t0, s1, t1), shape);
-    return std::vector<TexturedQuad>{f.part(s0, t0, s1, t1)};
+    if (amount <= 0) return;
+    if (shape.sliced)
+      sliced(f.sub(s0, t0, s1, t1), shape, out);
+    else
+      out.push_back(f.part(s0, t0, s1, t1));
   };
   switch (shape.fill) {
     case ui::FillMethod::Horizontal:
@@ -109,13 +114,16 @@ std::vector<TexturedQuad> imageQuads(const Corners& corners, UvRect uv, const Im
     case ui::FillMethod::Radial360: {
       ImageShape s = shape;
       s.amount = amount;
-      return radial(f, s);
+      radial(f, s, out);
+      return;
     }
     case ui::FillMethod::None:
       break;
   }
-  if (shape.sliced) return sliced(f, shape);
-  return {f.part(0, 0, 1, 1)};
+  if (shape.sliced)
+    sliced(f, shape, out);
+  else
+    out.push_back(f.part(0, 0, 1, 1));
 }
 
 }  // namespace engine::desktop

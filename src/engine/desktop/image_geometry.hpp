@@ -29,5 +29,7 @@ struct ImageShape {
 
 // CORNERS in the order bottom-left, bottom-right, top-right, top-left.
 std::vector<TexturedQuad> imageQuads(const Corners& corners, UvRect uv, const ImageShape& shape);
+// The same into OUT, which keeps its storage from image to image.
+void imageQuads(const Corners& corners, UvRect uv, const ImageShape& shape, std::vector<TexturedQuad>& out);
 
 }  // namespace engine::desktop

@@ -128,7 +128,8 @@ void ScreenPass::drawImage(const ui::Image& image) {
       }
     }
   }
-  for (const TexturedQuad& q : imageQuads(corners, uv, shape)) painter_.quad(q.corners, q.uvs, color, texture);
+  imageQuads(corners, uv, shape, quads_);
+  for (const TexturedQuad& q : quads_) painter_.quad(q.corners, q.uvs, color, texture);
 }
 
 void ScreenPass::drawText(const ui::Text& text) {

@@ -3,7 +3,10 @@
 // banners and the full-screen interstitial with its close button).
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.hpp"
+#include "engine/desktop/image_geometry.hpp"
 #include "engine/desktop/ui_painter.hpp"
 
 namespace engine::ui {
@@ -42,6 +45,7 @@ class ScreenPass {
   UiPainter& painter_;
   FontLibrary& fonts_;
   GpuCache& textures_;
+  std::vector<TexturedQuad> quads_;
 };
 
 }  // namespace engine::desktop

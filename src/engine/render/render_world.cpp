@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/small_sort.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
@@ -30,9 +31,7 @@ std::vector<Camera*> RenderWorld::cameras() const {
 
 void RenderWorld::cameras(std::vector<Camera*>& out) const {
   out.assign(cameras_.begin(), cameras_.end());
-  // An insertion sort: stable, and it needs no buffer (a frame has a few cameras).
-  for (std::size_t i = 1; i < out.size(); ++i)
-    for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+  core::stableSortSmall(out, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 Camera* RenderWorld::mainCamera() const {

@@ -65,10 +65,10 @@ void TextureLibrary::addGenerator(std::string name, Generator generator) {
   e.failed = false;
 }
 
-bool TextureLibrary::has(std::string_view name) const { return entries_.contains(std::string(name)); }
+bool TextureLibrary::has(std::string_view name) const { return entries_.contains(name); }
 
 std::shared_ptr<const Texture> TextureLibrary::find(std::string_view name) {
-  auto it = entries_.find(std::string(name));
+  auto it = entries_.find(name);
   if (it == entries_.end()) return nullptr;
   Entry& e = it->second;
   if (e.texture || e.failed || !e.generator) return e.texture;
@@ -123,7 +123,7 @@ std::string SpriteLibrary::add(Sprite sprite) {
 }
 
 const Sprite* SpriteLibrary::find(std::string_view name) const {
-  auto it = sprites_.find(std::string(name));
+  auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : &it->second;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/string_map.hpp"
 
 namespace engine::render {
 
@@ -51,7 +52,7 @@ class TextureLibrary {
     std::shared_ptr<const Texture> texture;
     bool failed = false;
   };
-  std::unordered_map<std::string, Entry> entries_;
+  core::StringMap<Entry> entries_;
 };
 
 TextureLibrary& textures();
@@ -86,7 +87,7 @@ class SpriteLibrary {
   std::vector<std::string> names() const;
 
  private:
-  std::unordered_map<std::string, Sprite> sprites_;
+  core::StringMap<Sprite> sprites_;
 };
 
 SpriteLibrary& sprites();

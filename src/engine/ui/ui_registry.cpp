@@ -5,6 +5,7 @@
 #include "engine/core/gameobject.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/small_sort.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -96,7 +97,7 @@ void UiRegistry::refresh() const {
     builtKeys_.push_back({c, c->sortOrder, c->overrideSorting});
     if (c->isLayer()) layers_.push_back(c);
   }
-  std::stable_sort(layers_.begin(), layers_.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  core::stableSortSmall(layers_, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   order_.clear();
   for (Canvas* layer : layers_) collect(layer->gameObject(), *layer, order_);
 }

@@ -43,4 +43,19 @@ TEST(DrawBatches, MaterialKindsAndTilingSplitBatches) {
   EXPECT_EQ(engine::desktop::buildBatches(items).size(), 3u);
 }
 
+// Objects with equal keys keep the order they were gathered in (their instances are drawn
+// in that order), and so do transparent ones at the same distance.
+TEST(DrawBatches, EqualItemsKeepTheirGatheringOrder) {
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 40; ++i) {
+    items.push_back(item(i % 3, 0, i % 4 == 0, 7));
+    items.back().color = {static_cast<float>(i), 0, 0, 1};
+  }
+  engine::desktop::buildBatches(items);
+  for (std::size_t i = 1; i < items.size(); ++i)
+    if (items[i].key == items[i - 1].key) {
+      EXPECT_LT(items[i - 1].color.r, items[i].color.r) << i;
+    }
+}
+
 }  // namespace

@@ -123,4 +123,23 @@ TEST(FontAtlas, AFontFileThatDoesNotOpenIsNamed) {
   }
 }
 
+// Laying out into buffers that held a longer, wrapped text before gives what a fresh layout
+// gives: no line or glyph of the earlier text is left behind.
+TEST_F(TextLayout, AReusedLayoutGivesWhatAFreshOneGives) {
+  engine::desktop::TextLayout reused;
+  const TextBox narrow{0, 0, 120, 200, HAlign::Centre, VAlign::Middle, true, 1, 1};
+  layoutText(font, "a long line that wraps\nacross many narrow lines of text", narrow, reused);
+  ASSERT_GT(reused.lines.size(), 3u);
+  for (std::string_view text : {"Play", "two\r\nlines", "", "wrap at the space here"}) {
+    layoutText(font, text, narrow, reused);
+    const std::vector<PlacedGlyph> fresh = layoutText(font, text, narrow);
+    ASSERT_EQ(reused.glyphs.size(), fresh.size()) << text;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_EQ(reused.glyphs[i].glyph, fresh[i].glyph) << text;
+      EXPECT_FLOAT_EQ(reused.glyphs[i].x, fresh[i].x) << text;
+      EXPECT_FLOAT_EQ(reused.glyphs[i].y, fresh[i].y) << text;
+    }
+  }
+}
+
 }  // namespace
