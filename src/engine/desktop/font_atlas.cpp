@@ -79,11 +79,16 @@ FontAtlas::~FontAtlas() {
 }
 
 const Glyph& FontAtlas::glyph(char32_t codepoint) {
-  auto it = glyphs_.find(codepoint);
-  if (it != glyphs_.end()) return it->second;
+  const bool ascii = codepoint < kAscii;
+  if (ascii && asciiMade_[codepoint]) return ascii_[codepoint];
+  if (!ascii)
+    if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
   if (codepoint != 0xFFFD && !TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint)))
     return glyph(codepoint == '?' ? U' ' : U'?');
-  return glyphs_.emplace(codepoint, rasterise(codepoint)).first->second;
+  if (!ascii) return glyphs_.emplace(codepoint, rasterise(codepoint)).first->second;
+  ascii_[codepoint] = rasterise(codepoint);
+  asciiMade_[codepoint] = true;
+  return ascii_[codepoint];
 }
 
 Glyph FontAtlas::rasterise(char32_t codepoint) {

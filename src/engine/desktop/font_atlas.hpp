@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +69,11 @@ class FontAtlas {
   float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
   int size_ = kStartSize;
   std::vector<std::uint8_t> bitmap_;
+  // ASCII, which most texts are, by index: found at once, and a first use (a digit that
+  // first shows mid-level) allocates nothing.
+  static constexpr char32_t kAscii = 128;
+  std::array<Glyph, kAscii> ascii_{};
+  std::array<bool, kAscii> asciiMade_{};
   std::unordered_map<char32_t, Glyph> glyphs_;
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
   unsigned version_ = 1;
