@@ -191,4 +191,4 @@ class RouteHud:
         button(p, "Menu", "bottom", (-190, 80), (150, 80), "ui_button", BLUE, on_click=[Call(m, "GamePlay.Menu")],
                label="Menu", action="Back")
         button(p, "Restart", "bottom", (-20, 80), (150, 80), "ui_button", BLUE,
-               on_click=[Call(m, "GamePlay.Restart")], label="Restart")
+               on_click=[Call(m, "GamePlay.Restart")], label="Restart", action="Restart")

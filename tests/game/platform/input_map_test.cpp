@@ -88,7 +88,8 @@ TEST(InputMap, HudKeyBadgesNameTheMapsKeys) {
     EXPECT_EQ(hint, game::platform::keyHint(action)) << action;
     actions.insert(action);
   }
-  EXPECT_EQ(actions, (std::set<std::string>{"Back", "Camera", "Go", "Handbrake", "Horn", "Pause", "Resume"}));
+  EXPECT_EQ(actions,
+            (std::set<std::string>{"Back", "Camera", "Go", "Handbrake", "Horn", "Menu", "Pause", "Restart", "Resume"}));
 }
 
 TEST(InputMap, MenuKeyBadgesNameTheMapsKeys) {

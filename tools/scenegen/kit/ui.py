@@ -20,7 +20,7 @@ INK = [0.15, 0.17, 0.22, 1.0]
 # (the game's input map is the source; a game test compares the two).
 KEY_HINTS = {
     "Handbrake": "Left Ctrl", "Horn": "H", "Camera": "C", "Pause": "P", "Resume": "R", "Go": "Enter",
-    "Back": "Escape", "Previous": "Left", "Next": "Right", "Buy": "B", "Search": "S", "Race": "R",
+    "Back": "Escape", "Menu": "M", "Restart": "T", "Previous": "Left", "Next": "Right", "Buy": "B", "Search": "S", "Race": "R",
 }
 
 ANCHORS = {

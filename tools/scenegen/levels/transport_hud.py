@@ -143,13 +143,13 @@ class Hud:
         when the panel has none."""
         x = -150 if centre else -225
         button(p, "MainMenu", "bottom", (x, 90), (140, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, self.op("main"))], label="Menu")
+               on_click=[Call(ctl, self.op("main"))], label="Menu", action="Menu")
         # The back key steps back to the list the level was chosen from, so a keyboard
         # alone can leave a paused, finished or failed level.
         button(p, "LevelList", "bottom", (x + 150, 90), (140, 80), "ui_button", BLUE,
                on_click=[Call(ctl, self.op("levels"))], label="Levels", action="Back")
         button(p, "Restart", "bottom", (x + 300, 90), (140, 80), "ui_button", BLUE,
-               on_click=[Call(ctl, self.op("restart"))], label="Restart")
+               on_click=[Call(ctl, self.op("restart"))], label="Restart", action="Restart")
 
 
 def confirm_panel(parent, name, prompt, op, scene):
