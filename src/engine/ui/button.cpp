@@ -28,7 +28,7 @@ void runBindings(const std::vector<core::Binding>& bindings, const core::GameObj
 
 core::Color Button::tint() const {
   if (!interactable) return {0.78f, 0.78f, 0.78f, 0.5f};
-  if (held()) return {0.78f, 0.78f, 0.78f, 1};
+  if (held() || shownPressed_) return {0.78f, 0.78f, 0.78f, 1};
   return {1, 1, 1, 1};
 }
 
@@ -57,7 +57,10 @@ void Button::onPointerClick(const PointerEvent&) {
   fire(onClick, clickListeners_, "onClick");
 }
 
-void Button::onDisable() { heldBy_.clear(); }
+void Button::onDisable() {
+  heldBy_.clear();
+  shownPressed_ = false;
+}
 
 void registerButton() {
   core::registry()

@@ -25,19 +25,24 @@ class Button : public core::Component, public PointerDownHandler, public Pointer
   void addUpListener(std::function<void()> fn) { upListeners_.push_back(std::move(fn)); }
 
   bool held() const { return !heldBy_.empty(); }
+  // Draws the button pressed while ON, as a held finger does, without pressing it: a
+  // key that does the button's job shows which button it is.
+  void showPressed(bool on) { shownPressed_ = on; }
   // The multiplier the drawing applies to the button's own image.
   core::Color tint() const;
 
   void onPointerDown(const PointerEvent& e) override;
   void onPointerUp(const PointerEvent& e) override;
   void onPointerClick(const PointerEvent& e) override;
-  // A hidden button lets go of its pointers without running its release bindings.
+  // A hidden button lets go of its pointers without running its release bindings, and
+  // no longer shows pressed.
   void onDisable() override;
 
  private:
   void fire(const std::vector<core::Binding>& bindings, const std::vector<std::function<void()>>& listeners,
             const char* what);
   std::vector<int> heldBy_;
+  bool shownPressed_ = false;
   std::vector<std::function<void()>> clickListeners_, downListeners_, upListeners_;
 };
 

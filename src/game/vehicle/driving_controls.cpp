@@ -7,6 +7,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "game/vehicle/driver_input.hpp"
 #include "game/vehicle/steering_wheel.hpp"
 
 namespace game::vehicle {
@@ -14,6 +15,10 @@ namespace game::vehicle {
 namespace {
 
 bool holding(const engine::ui::Button* b) { return b && b->held() && b->isActiveAndEnabled(); }
+
+void showPressed(engine::ui::Button* b, bool on) {
+  if (b) b->showPressed(on);
+}
 
 void showAll(const std::vector<engine::core::GameObject*>& objects, bool on) {
   for (auto* o : objects)
@@ -67,6 +72,19 @@ void DrivingControls::update() {
   if (shownScheme_ != scheme) showScheme();
   float want = (holding(steerRight) ? 1.0f : 0.0f) - (holding(steerLeft) ? 1.0f : 0.0f);
   buttonSteer_ = approach(buttonSteer_, want, buttonSteerSpeed, engine::core::time().unscaledDeltaTime());
+  showKeys();
+}
+
+void DrivingControls::showKeys() {
+  // Only while the keys and gamepad are what drive: not under a scenario's hold or the autopilot.
+  const DriverInput& driver = driverInput();
+  DriveActions keys;
+  if (!driver.holding() && !driver.autopilot()) keys = mappedActions(engine::input::input());
+  showPressed(gas, keys.gas > 0);
+  showPressed(brake, keys.brake > 0);
+  showPressed(handbrake, keys.handbrake);
+  showPressed(steerLeft, keys.steer < 0);
+  showPressed(steerRight, keys.steer > 0);
 }
 
 void DrivingControls::showScheme() {

@@ -1,8 +1,9 @@
 // The driving-controls canvas: the one object that carries the on-screen controls
 // (pedals, handbrake, steering buttons, steering wheel and the rest of the ten).
 // Hiding it takes the on-screen controls away; a stop does that while passengers
-// board. It shows the steering controls of the selected scheme and turns what the
-// fingers hold into driving actions.
+// board. It shows the steering controls of the selected scheme, turns what the
+// fingers hold into driving actions, and shows the pedals, handbrake and steering
+// buttons pressed while their keys or gamepad controls are held.
 //
 // The steering scheme is run state kept here, chosen by number: touch buttons 0,
 // tilt 1, steering wheel 2.
@@ -58,6 +59,7 @@ class DrivingControls : public engine::core::Component {
 
  private:
   void showScheme();
+  void showKeys();
   bool tiltShown() const;
   float buttonSteer_ = 0;
   int shownScheme_ = -1;

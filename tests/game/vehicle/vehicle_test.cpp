@@ -157,6 +157,39 @@ TEST_F(VehicleTest, HiddenControlsTakeTheOnScreenControlsAway) {
   EXPECT_GT(vehicle->speed(), 2);
 }
 
+TEST_F(VehicleTest, HeldKeysShowTheirOnScreenControlsPressedAsAFingerDoes) {
+  start();
+  in().pointerDown(0, kGasAt);
+  frames(1);
+  const engine::core::Color pressed = controls->gas->tint();
+  in().pointerUp(0);
+  frames(1);
+  const engine::core::Color up = controls->gas->tint();
+  ASSERT_NE(pressed, up);
+  using engine::input::Key;
+  const std::pair<Key, engine::ui::Button*> cases[] = {{Key::Up, controls->gas},
+                                                       {Key::S, controls->brake},
+                                                       {Key::Left, controls->steerLeft},
+                                                       {Key::D, controls->steerRight}};
+  for (const auto& [key, shown] : cases) {
+    in().keyDown(key);
+    frames(1);
+    for (engine::ui::Button* b : {controls->gas, controls->brake, controls->steerLeft, controls->steerRight})
+      EXPECT_EQ(b->tint(), b == shown ? pressed : up) << b->gameObject().name;
+    in().keyUp(key);
+    frames(1);
+    EXPECT_EQ(shown->tint(), up) << shown->gameObject().name;
+  }
+  in().gamepadConnected(true);
+  in().gamepadAxis(engine::input::GamepadAxis::RightTrigger, 1);
+  frames(1);
+  EXPECT_EQ(controls->gas->tint(), pressed);
+  // A scenario's hold drives instead of the keys, and shows nothing pressed.
+  driver().hold({});
+  frames(1);
+  EXPECT_EQ(controls->gas->tint(), up);
+}
+
 TEST_F(VehicleTest, TheSchemeShowsItsOwnSteeringControls) {
   start();
   struct Case {
