@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/text.hpp"
+#include "game/level/hide_controls.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
 
@@ -76,6 +77,12 @@ void LevelController::closePause() {
   p::applySoundSwitch();
   setActive(pauseDia, false);
   p::hideBanner(Corner::BottomLeft);
+}
+
+void LevelController::hidePlayControls() {
+  hideDrivingControls();
+  setActive(pauseButton, false);
+  setActive(controlStyles, false);
 }
 
 void LevelController::showFailReason(std::string_view fallback) {

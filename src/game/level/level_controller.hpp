@@ -41,6 +41,10 @@ class LevelController : public engine::core::Component {
   GameObject* audioSour = nullptr;
   engine::audio::AudioSource* audioClick = nullptr;
   engine::ui::Text* failReasonText = nullptr;
+  // The pause button and the steering-style switch, HUD controls beside the driving
+  // controls: they go with them once the level is decided.
+  GameObject* pauseButton = nullptr;
+  GameObject* controlStyles = nullptr;
 
   // Completion before failure, each once per scene load.
   void update() override;
@@ -81,6 +85,9 @@ class LevelController : public engine::core::Component {
   // Resume's shared steps: time runs, the sound switch applies again, the pause panel
   // and the bottom-left banner go.
   void closePause();
+  // Once a result sequence starts nothing is left to drive or press under the panel:
+  // the driving controls, the pause button and the style switch go.
+  void hidePlayControls();
   // Writes the failure's reason on the failed panel; FALLBACK when none was given.
   void showFailReason(std::string_view fallback);
 

@@ -5,7 +5,6 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/ui/text.hpp"
-#include "game/level/hide_controls.hpp"
 #include "game/menus/level_sel_parking.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
@@ -52,7 +51,7 @@ void uiButtonsParking::start() {
 }
 
 void uiButtonsParking::complDia() {
-  game::level::hideDrivingControls();
+  hidePlayControls();
   setActive(advertisementpannel, true);
   p::setInt(p::key("LevelParking", game::state::lowered(LevelSelParking::LevelNo1)), 1);
   startRoutine(DelayC());
@@ -68,7 +67,7 @@ Routine uiButtonsParking::DelayC() {
 }
 
 void uiButtonsParking::FailDia() {
-  game::level::hideDrivingControls();
+  hidePlayControls();
   setActive(advertisementpannel, true);
   startRoutine(DelayF());
 }
@@ -159,6 +158,8 @@ void registerLevelController() {
       .field("musicoff", &uiButtonsParking::musicoff)
       .field("audioSour", &uiButtonsParking::audioSour)
       .field("audioClick", &uiButtonsParking::audioClick)
+      .field("pauseButton", &uiButtonsParking::pauseButton)
+      .field("controlStyles", &uiButtonsParking::controlStyles)
       .op("pause", &uiButtonsParking::pause)
       .op("resume", &uiButtonsParking::resume)
       .op("restart", &uiButtonsParking::restart)

@@ -4,7 +4,6 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/ui/text.hpp"
-#include "game/level/hide_controls.hpp"
 #include "game/menus/level_selection.hpp"
 #include "game/platform/platform.hpp"
 #include "game/state/counters.hpp"
@@ -45,8 +44,7 @@ void uiButtons::start() {
 void uiButtons::completionSeen() { p::setInt(p::key("LevelOpens", p::getInt("CurrentLevels")), 1); }
 
 void uiButtons::endPlay() {
-  game::level::hideDrivingControls();
-  setActive(pauseButton, false);
+  hidePlayControls();
   for (GameObject* panel : stopPanels) setActive(panel, false);
 }
 
@@ -162,6 +160,7 @@ void registerLevelController() {
       .field("audioClick", &uiButtons::audioClick)
       .field("nextButton", &uiButtons::nextButton)
       .field("pauseButton", &uiButtons::pauseButton)
+      .field("controlStyles", &uiButtons::controlStyles)
       .field("stopPanels", &uiButtons::stopPanels)
       .field("failReasonText", &uiButtons::failReasonText)
       .op("pause", &uiButtons::pause)

@@ -31,9 +31,8 @@ class uiButtons : public game::level::LevelController {
   // The complete panel's Next button: hidden on the last level that has content, so
   // the player is never sent on into an empty level.
   GameObject* nextButton = nullptr;
-  // The pause button hides when a result sequence starts, and the stops' Go panels
-  // close, so nothing is left to press under a result panel.
-  GameObject* pauseButton = nullptr;
+  // The stops' Go panels close when a result sequence starts, so nothing is left to
+  // press under a result panel.
   std::vector<GameObject*> stopPanels;
 
   void awake() override;

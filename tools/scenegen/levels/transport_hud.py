@@ -77,6 +77,7 @@ class Hud:
                on_down=[Call(ctl, self.op("beepUp"))], on_up=[Call(ctl, self.op("beepDown"))], icon="icon_horn",
                action="Horn")
         styles = element(c, "ControlStyles", "top-right", (-250, -150), (280, 90))
+        self.control_styles = styles
         button(styles, "StyleButtons", "left", (45, 0), (80, 80), "ui_circle", [1, 1, 1, 0.85],
                on_click=[Call(ctl, self.op("strng"))], icon="icon_arrow_left")
         if self.tilt_style:

@@ -71,7 +71,7 @@ class ParkingScene:
             loading=Ref(h.loading), btnNext=Ref(h.next_button), tilt=Ref(h.style_tilt),
             buttons=Ref(h.style_buttons), streeng=Ref(h.style_wheel), musicon=Ref(h.music_on),
             musicoff=Ref(h.music_off), audioSour=Ref(self.horn), audioClick=Ref(self.click),
-            failReasonText=Ref(h.fail_reason))
+            failReasonText=Ref(h.fail_reason), pauseButton=Ref(h.pause_button), controlStyles=Ref(h.control_styles))
         # A bus that leaves the lot (past its kerbs and the fence) or turns over fails the level.
         x0, x1, z0, z1 = parking_world.LOT
         m = LOT_MARGIN

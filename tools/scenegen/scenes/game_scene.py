@@ -81,7 +81,8 @@ class SceneBuilder:
                         advertisementpannel=Ref(self.hud.notice), tilt=Ref(self.hud.style_tilt),
                         buttons=Ref(self.hud.style_buttons), streeng=Ref(self.hud.style_wheel),
                         audioSour=Ref(self.horn), audioClick=Ref(self.click), nextButton=Ref(self.hud.next_button),
-                        pauseButton=Ref(self.hud.pause_button), stopPanels=[Ref(p) for p in self.pick_panels],
+                        pauseButton=Ref(self.hud.pause_button), controlStyles=Ref(self.hud.control_styles),
+                        stopPanels=[Ref(p) for p in self.pick_panels],
                         failReasonText=Ref(self.hud.fail_reason))
         roots.append(level_audio.wire(controller, vehicles, self.click, [self.horn] + self.buses, self.hud.pause))
         # A bus that leaves the level's streets or turns over fails the level, saying why.
