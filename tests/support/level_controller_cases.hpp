@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/vehicle/driving_controls.hpp"
+
 namespace test_support {
 
 template <class Fixture>
@@ -50,7 +52,31 @@ TYPED_TEST_P(SharedControllerTest, ControlStyleAndHornButtons) {
   EXPECT_FALSE(ui.audioSour->activeSelf());
 }
 
+// Completion and failure alike: the driving controls, pause and the style switch go as
+// the sequence starts and stay away while its panel shows.
+TYPED_TEST_P(SharedControllerTest, AResultTakesThePlayControlsAway) {
+  for (bool completed : {true, false}) {
+    this->TearDown();
+    this->SetUp();
+    auto& ui = this->controller();
+    auto& controls = this->object("DrivingControls");
+    controls.template addComponent<game::vehicle::DrivingControls>();
+    ui.pauseButton = &this->object("PauseButton");
+    ui.controlStyles = &this->object("ControlStyles");
+    this->start();
+    this->frames(1);
+    EXPECT_TRUE(controls.activeSelf());
+    (completed ? TypeParam::Controller::completFlag : TypeParam::Controller::failFlag) = true;
+    this->frames(1);
+    for (auto* o : {&controls, ui.pauseButton, ui.controlStyles})
+      EXPECT_FALSE(o->activeSelf()) << o->name << (completed ? " on completion" : " on failure");
+    this->seconds(TypeParam::kResultDelay + 0.1);
+    EXPECT_TRUE((completed ? ui.compDia : ui.failedDia)->activeSelf());
+    EXPECT_FALSE(controls.activeSelf());
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SharedControllerTest, BothFlagsInOneFrameCompleteFirstThenFailNextFrame,
-                            ControlStyleAndHornButtons);
+                            ControlStyleAndHornButtons, AResultTakesThePlayControlsAway);
 
 }  // namespace test_support
