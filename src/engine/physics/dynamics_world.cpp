@@ -22,6 +22,19 @@ void damp(btRigidBody& body, btScalar dt) {
   if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) body.applyDamping(dt);
 }
 
+// Bullet's move refreshes the world inertia from the rotation; a body that cannot turn
+// never uses it, so it only takes its new pose.
+void move(btRigidBody& body, const btTransform& to) {
+  if (!body.getAngularFactor().isZero()) {
+    body.proceedToTransform(to);
+    return;
+  }
+  body.setInterpolationWorldTransform(to);
+  body.setInterpolationLinearVelocity(body.getLinearVelocity());
+  body.setInterpolationAngularVelocity(body.getAngularVelocity());
+  body.setWorldTransform(to);
+}
+
 }  // namespace
 
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -68,7 +81,7 @@ void DynamicsWorld::integrateTransforms(btScalar dt) {
     body.setHitFraction(1);
     if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
     predict(body, dt, next);
-    body.proceedToTransform(next);
+    move(body, next);
   }
 }
 

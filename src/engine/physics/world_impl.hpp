@@ -41,7 +41,8 @@ struct VehicleEntry;
 // own; the solids of a body are shapes of the body's object.
 struct ColliderEntry {
   Collider* collider = nullptr;
-  BodyEntry* body = nullptr;  // the body it is part of (a trigger: rides with)
+  const core::Transform* transform = nullptr;  // the collider's, looked at every step
+  BodyEntry* body = nullptr;                   // the body it is part of (a trigger: rides with)
   // Declared so that they go in the right order: the object, its shape, the mesh.
   std::vector<btVector3> meshVertices;
   std::vector<int> meshIndices;
@@ -62,6 +63,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
   RigidBody* component = nullptr;
+  core::Transform* transform = nullptr;  // the body's, read and written every step
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btCompoundShape> emptyShape;
   std::unique_ptr<btRigidBody> body;

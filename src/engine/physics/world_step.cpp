@@ -107,7 +107,7 @@ void WorldImpl::pushTransforms() {
   for (auto& bp : bodies) {
     BodyEntry& b = *bp;
     if (!b.inWorld) continue;
-    const core::Transform& t = b.component->transform();
+    const core::Transform& t = *b.transform;
     btRigidBody& body = *b.body;
     if (t.version() != b.writtenVersion) {
       body.setWorldTransform(pose(t));
@@ -133,7 +133,7 @@ void WorldImpl::pushTransforms() {
   for (auto& cp : colliders) {
     ColliderEntry& c = *cp;
     if (!c.object) continue;
-    const core::Transform& t = c.collider->transform();
+    const core::Transform& t = *c.transform;
     if (t.version() == c.pushedVersion) continue;
     c.object->setWorldTransform(pose(t) * c.local);
     world.updateSingleAabb(c.object.get());
@@ -156,7 +156,7 @@ void WorldImpl::writeBack() {
     BodyEntry& b = *bp;
     if (!b.inWorld || b.kinematicInWorld) continue;
     const btTransform& w = b.body->getWorldTransform();
-    core::Transform& t = b.component->transform();
+    core::Transform& t = *b.transform;
     t.setPosition(vec(w.getOrigin()));
     // Bodies that do not turn (rotation frozen, resting) skip the matrix to quaternion.
     if (!(w.getBasis() == b.writtenBasis)) {

@@ -60,6 +60,7 @@ WorldImpl::~WorldImpl() {
 ColliderEntry& WorldImpl::addCollider(Collider& c) {
   auto e = std::make_unique<ColliderEntry>();
   e->collider = &c;
+  e->transform = &c.transform();
   ColliderEntry& ref = *e;
   colliders.push_back(std::move(e));
   dirtyColliders.push_back(&ref);
@@ -81,6 +82,7 @@ void WorldImpl::removeCollider(Collider& c) {
 BodyEntry& WorldImpl::addBody(RigidBody& r) {
   auto e = std::make_unique<BodyEntry>();
   e->component = &r;
+  e->transform = &r.transform();
   BodyEntry& ref = *e;
   bodies.push_back(std::move(e));
   dirtyBodies.push_back(&ref);
