@@ -22,6 +22,14 @@ GameObject* firstChild(GameObject* o) {
 
 void buttonIndex::start() { invoke("DummySliders", kStandInDelay); }
 
+// The first frame's sliders have started and stored their values by now: hiding the
+// other pairs before it is drawn never shows them stacked.
+void buttonIndex::lateUpdate() {
+  if (standInShown_) return;
+  standInShown_ = true;
+  DummySliders();
+}
+
 void buttonIndex::hideSliders() {
   for (GameObject* s : AlphaSliders) setActive(s, false);
   for (GameObject* s : ScaleSliders) setActive(s, false);

@@ -110,15 +110,25 @@ TEST_F(LayoutScreenTest, DefaultModeStartsEveryControlAtItsDefault) {
   expectNear(position(6), {900, 450, 0});
 }
 
-TEST_F(LayoutScreenTest, DummySlidersShowControlEightsSlidersAfterOneSecond) {
+TEST_F(LayoutScreenTest, ControlEightsSlidersAloneFromTheFirstFrameAndAgainAfterOneSecond) {
+  store().setFloat("t33", 1);
+  store().setFloat("t3", 0.3f);
   build();
+  auto onlyEightShown = [&] {
+    for (int i = 0; i < gc::kControlCount; ++i) {
+      EXPECT_EQ(alphas[static_cast<size_t>(i)]->gameObject().activeSelf(), i == 8) << i;
+      EXPECT_EQ(scales[static_cast<size_t>(i)]->gameObject().activeSelf(), i == 8) << i;
+    }
+  };
   start();
-  for (auto* s : alphas) EXPECT_TRUE(s->gameObject().activeSelf());
+  onlyEightShown();
+  // Control 3's slider started before it was hidden: the control shows its saved opacity.
+  EXPECT_NEAR(alphaOf(3), 0.3f, 1e-6);
+  // A control selected within the first second gives way to the stand-in at 1 s.
+  control(3).getComponent<gc::buttonIndex>()->brakedown(3);
+  EXPECT_TRUE(alphas[3]->gameObject().activeSelf());
   frame(62);
-  for (int i = 0; i < gc::kControlCount; ++i) {
-    EXPECT_EQ(alphas[static_cast<size_t>(i)]->gameObject().activeSelf(), i == 8) << i;
-    EXPECT_EQ(scales[static_cast<size_t>(i)]->gameObject().activeSelf(), i == 8) << i;
-  }
+  onlyEightShown();
 }
 
 // Control 9, 120 pixels wide, has its right edge 20 pixels short of the screen's. A drag begins once the
@@ -129,6 +139,7 @@ class ScreenEdgeTest : public LayoutScreenTest {
     LayoutScreenTest::SetUp();
     build();
     start();
+    control(9).getComponent<gc::buttonIndex>()->brakedown(9);
     scales[9]->volume->setValue(0.5f);  // its size slider, on show, sets it every frame
     frame();
     gc::place(&control(9), {1280 - 80, 300, 0});

@@ -46,6 +46,7 @@ TEST_F(SlidersTest, ShownSlidersApplyAndStoreEveryFrameInModeZero) {
   // Opening the screen already stores the value of every slider on show.
   EXPECT_FLOAT_EQ(store().getFloat("t00"), 1);
   EXPECT_NEAR(store().getFloat("s0"), gc::kDefaultScale, 1e-6);
+  control(4).getComponent<gc::buttonIndex>()->brakedown(4);
   alphas[4]->volume->setValue(0.25f);
   scales[4]->volume->setValue(0.6f);
   frame();
