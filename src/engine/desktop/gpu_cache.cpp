@@ -103,11 +103,14 @@ unsigned GpuCache::upload(const render::Texture& texture) {
 
 unsigned GpuCache::texture(std::string_view name) {
   auto it = textures_.find(name);
-  if (it != textures_.end()) return it->second.id;
-  std::shared_ptr<const render::Texture> source = render::textures().find(name);
-  TextureEntry entry{source, source ? upload(*source) : 0};
-  textures_.emplace(std::string(name), entry);
-  return entry.id;
+  if (it != textures_.end()) return it->second;
+  render::TextureLibrary& library = render::textures();
+  const std::shared_ptr<const render::Texture> source = library.find(name);
+  const unsigned id = source ? upload(*source) : 0;
+  // The GPU keeps the only copy a window needs.
+  if (source) library.releasePixels(name);
+  textures_.emplace(std::string(name), id);
+  return id;
 }
 
 void GpuCache::release() {
@@ -117,8 +120,8 @@ void GpuCache::release() {
     glDeleteBuffers(1, &entry.gpu.indexBuffer);
   }
   meshes_.clear();
-  for (auto& [key, entry] : textures_)
-    if (entry.id) glDeleteTextures(1, &entry.id);
+  for (auto& [key, id] : textures_)
+    if (id) glDeleteTextures(1, &id);
   textures_.clear();
 }
 

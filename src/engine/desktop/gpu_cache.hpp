@@ -53,13 +53,9 @@ class GpuCache {
     std::shared_ptr<const render::Mesh> source;
     GpuMesh gpu;
   };
-  struct TextureEntry {
-    std::shared_ptr<const render::Texture> source;
-    unsigned id = 0;
-  };
   unsigned instanceBuffer_;
   std::unordered_map<const render::Mesh*, MeshEntry> meshes_;
-  core::StringMap<TextureEntry> textures_;
+  core::StringMap<unsigned> textures_;  // GL names, 0 for an unknown texture
 };
 
 }  // namespace engine::desktop

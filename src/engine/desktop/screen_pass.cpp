@@ -110,9 +110,11 @@ void ScreenPass::drawImage(const ui::Image& image) {
   shape.clockwise = image.fillClockwise;
   if (!image.sprite.empty()) {
     const render::Sprite* sprite = render::sprites().find(image.sprite);
-    std::shared_ptr<const render::Texture> source = sprite ? render::textures().find(sprite->texture) : nullptr;
-    if (sprite && source) {
-      texture = textures_.texture(sprite->texture);
+    const std::optional<render::TextureSize> source = sprite ? render::textures().size(sprite->texture) : std::nullopt;
+    // A texture that fails when it is made draws as the plain image, as an unknown one.
+    const unsigned made = source ? textures_.texture(sprite->texture) : 0;
+    if (made) {
+      texture = made;
       const render::PixelRect r = sprite->uvRect(source->width, source->height);
       uv = {r.x, r.y, r.x + r.width, r.y + r.height};
       if (image.sliced) {

@@ -54,14 +54,16 @@ std::string TextureLibrary::add(std::string name, Texture texture) {
   Entry& e = entries_[std::move(name)];
   e.generator = nullptr;
   e.failed = false;
+  e.size = {texture.width, texture.height};
   e.texture = std::make_shared<const Texture>(std::move(texture));
   return {};
 }
 
-void TextureLibrary::addGenerator(std::string name, Generator generator) {
+void TextureLibrary::addGenerator(std::string name, Generator generator, TextureSize size) {
   Entry& e = entries_[std::move(name)];
   e.generator = std::move(generator);
   e.texture.reset();
+  e.size = size;
   e.failed = false;
 }
 
@@ -77,7 +79,14 @@ std::shared_ptr<const Texture> TextureLibrary::find(std::string_view name) {
     const core::startup::Spent spent("art");
     Texture t = e.generator();
     fault = validateTexture(t);
-    if (fault.empty()) e.texture = std::make_shared<const Texture>(std::move(t));
+    const TextureSize made{t.width, t.height};
+    if (fault.empty() && e.size != TextureSize{} && made != e.size)
+      fault = "was made " + std::to_string(made.width) + "x" + std::to_string(made.height) + " where " +
+              std::to_string(e.size.width) + "x" + std::to_string(e.size.height) + " was declared";
+    if (fault.empty()) {
+      e.size = made;
+      e.texture = std::make_shared<const Texture>(std::move(t));
+    }
   } catch (const std::exception& ex) {
     fault = std::string("failed to build: ") + ex.what();
   }
@@ -86,6 +95,19 @@ std::shared_ptr<const Texture> TextureLibrary::find(std::string_view name) {
     core::log().error("texture \"" + it->first + "\" " + fault);
   }
   return e.texture;
+}
+
+std::optional<TextureSize> TextureLibrary::size(std::string_view name) {
+  auto it = entries_.find(std::string(name));
+  if (it == entries_.end() || it->second.failed) return std::nullopt;
+  if (it->second.size != TextureSize{}) return it->second.size;
+  if (!find(name)) return std::nullopt;
+  return it->second.size;
+}
+
+void TextureLibrary::releasePixels(std::string_view name) {
+  auto it = entries_.find(std::string(name));
+  if (it != entries_.end() && it->second.generator) it->second.texture.reset();
 }
 
 std::vector<std::string> TextureLibrary::names() const {
@@ -109,7 +131,7 @@ PixelRect Sprite::uvRect(int textureWidth, int textureHeight) const {
 std::string SpriteLibrary::add(Sprite sprite) {
   const std::string where = "sprite \"" + sprite.name + "\"";
   if (sprite.name.empty()) return "a sprite needs a name";
-  std::shared_ptr<const Texture> tex = textures().find(sprite.texture);
+  const std::optional<TextureSize> tex = textures().size(sprite.texture);
   if (!tex) return where + " uses the unknown texture \"" + sprite.texture + "\"";
   const PixelRect& r = sprite.rect;
   if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.x + r.width > static_cast<float>(tex->width) ||
@@ -140,7 +162,7 @@ SpriteLibrary& sprites() {
 }
 
 std::string spriteFromTexture(std::string_view texture, core::Vec2 pivot, float pixelsPerUnit) {
-  std::shared_ptr<const Texture> tex = textures().find(texture);
+  const std::optional<TextureSize> tex = textures().size(texture);
   if (!tex) {
     core::log().error("cannot make a sprite of the unknown texture \"" + std::string(texture) + "\"");
     return {};

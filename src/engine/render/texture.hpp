@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,22 +35,36 @@ struct Texture {
 // What is wrong with a texture (size, pixel count), empty when it is sound.
 std::string validateTexture(const Texture& texture);
 
+struct TextureSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const TextureSize&) const = default;
+};
+
 class TextureLibrary {
  public:
   using Generator = std::function<Texture()>;
 
   std::string add(std::string name, Texture texture);
-  void addGenerator(std::string name, Generator generator);
+  // A texture made on first use. With a SIZE, sprites and layouts measure it without
+  // making it; a generator that then makes another size fails as a broken one does.
+  void addGenerator(std::string name, Generator generator, TextureSize size = {});
   bool has(std::string_view name) const;
   // The texture, made now if needed; null (and a logged error naming it) when unknown
   // or when its generator fails.
   std::shared_ptr<const Texture> find(std::string_view name);
+  // The texture's size, made now only when no size was given; none when unknown or broken.
+  std::optional<TextureSize> size(std::string_view name);
+  // Lets go of the pixels of a made texture once the GPU holds its copy; the size stays
+  // known, and a later find() makes it again.
+  void releasePixels(std::string_view name);
   std::vector<std::string> names() const;
 
  private:
   struct Entry {
     Generator generator;
     std::shared_ptr<const Texture> texture;
+    TextureSize size;  // given, or the made texture's; zero while unknown
     bool failed = false;
   };
   core::StringMap<Entry> entries_;

@@ -65,16 +65,23 @@ std::vector<std::pair<std::string, std::function<Mesh()>>> meshGenerators() {
   return out;
 }
 
-std::vector<std::pair<std::string, std::function<Texture()>>> textureGenerators() {
-  std::vector<std::pair<std::string, std::function<Texture()>>> out = {
-      {"surface_grain", [] { return surfaceGrain(0.05f, 7); }},
-      {"surface_grain_strong", [] { return surfaceGrain(0.12f, 11); }},
-      {"ui_panel", uiPanel},
-      {"ui_button", uiButton},
-      {"ui_circle", uiCircle},
-      {"ui_bar", uiBar},
+struct TextureMaker {
+  std::string name;
+  std::function<Texture()> make;
+  engine::render::TextureSize size;
+};
+
+std::vector<TextureMaker> textureGenerators() {
+  std::vector<TextureMaker> out = {
+      {"surface_grain", [] { return surfaceGrain(0.05f, 7); }, {kGrainSize, kGrainSize}},
+      {"surface_grain_strong", [] { return surfaceGrain(0.12f, 11); }, {kGrainSize, kGrainSize}},
+      {"ui_panel", uiPanel, {kPanelSize, kPanelSize}},
+      {"ui_button", uiButton, {kPanelSize, kPanelSize}},
+      {"ui_circle", uiCircle, {kCircleSize, kCircleSize}},
+      {"ui_bar", uiBar, {kBarWidth, kBarHeight}},
   };
-  for (const std::string& name : iconNames()) out.emplace_back(name, [name] { return icon(name); });
+  for (const std::string& name : iconNames())
+    out.push_back({name, [name] { return icon(name); }, {kIconSize, kIconSize}});
   return out;
 }
 
@@ -130,9 +137,9 @@ void addSprites() {
     s.border = {border, border, border, border};
     sprites.add(s);
   };
-  sliced("ui_panel", 64, 64, 22);
-  sliced("ui_button", 64, 64, 22);
-  sliced("ui_bar", 64, 32, 15);
+  sliced("ui_panel", kPanelSize, kPanelSize, 22);
+  sliced("ui_button", kPanelSize, kPanelSize, 22);
+  sliced("ui_bar", kBarWidth, kBarHeight, 15);
 }
 
 }  // namespace
@@ -145,7 +152,7 @@ std::vector<std::string> meshNames() {
 
 std::vector<std::string> textureNames() {
   std::vector<std::string> out;
-  for (const auto& [name, generator] : textureGenerators()) out.push_back(name);
+  for (const TextureMaker& t : textureGenerators()) out.push_back(t.name);
   return out;
 }
 
@@ -154,8 +161,9 @@ void registerArt() {
   for (auto& [name, generator] : meshGenerators())
     if (!meshes.has(name)) meshes.addGenerator(name, generator);
   auto& textures = engine::render::textures();
-  for (auto& [name, generator] : textureGenerators())
-    if (!textures.has(name)) textures.addGenerator(name, generator);
+  // Made on first use: a scene paints only what it shows, after its first frame is up.
+  for (TextureMaker& t : textureGenerators())
+    if (!textures.has(t.name)) textures.addGenerator(t.name, std::move(t.make), t.size);
   addSprites();
   addMaterials();
   addRouteMaterials();

@@ -13,7 +13,6 @@ namespace {
 
 using engine::core::kPi;
 
-constexpr int kIconSize = 128;
 const Color kInk{1, 1, 1, 1};
 const Color kEdge{0.08f, 0.1f, 0.16f, 0.55f};
 
@@ -204,7 +203,7 @@ const std::map<std::string, std::function<Texture()>>& iconMakers() {
 }  // namespace
 
 Texture surfaceGrain(float amount, unsigned seed) {
-  Painter p(128, 128, {0.94f, 0.94f, 0.94f, 1});
+  Painter p(kGrainSize, kGrainSize, {0.94f, 0.94f, 0.94f, 1});
   p.noise(amount, seed);
   Texture t = p.take();
   t.repeat = true;
@@ -212,14 +211,14 @@ Texture surfaceGrain(float amount, unsigned seed) {
 }
 
 Texture uiPanel() {
-  Painter p(64, 64);
+  Painter p(kPanelSize, kPanelSize);
   p.roundedRect({0, 0}, {64, 64}, 20, {0.1f, 0.12f, 0.2f, 0.35f});
   p.roundedRect({2, 3}, {62, 63}, 18, {1, 1, 1, 1});
   return p.take();
 }
 
 Texture uiButton() {
-  Painter p(64, 64);
+  Painter p(kPanelSize, kPanelSize);
   p.roundedRect({0, 0}, {64, 60}, 18, {0.55f, 0.58f, 0.64f, 1});
   p.roundedRect({0, 5}, {64, 64}, 18, {1, 1, 1, 1});
   p.roundedRect({6, 36}, {58, 58}, 12, {1, 1, 1, 0.35f});
@@ -227,13 +226,13 @@ Texture uiButton() {
 }
 
 Texture uiCircle() {
-  Painter p(128, 128);
+  Painter p(kCircleSize, kCircleSize);
   p.circle({64, 64}, 62, {1, 1, 1, 1});
   return p.take();
 }
 
 Texture uiBar() {
-  Painter p(64, 32);
+  Painter p(kBarWidth, kBarHeight);
   p.roundedRect({0, 0}, {64, 32}, 15, {1, 1, 1, 1});
   return p.take();
 }

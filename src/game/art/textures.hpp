@@ -13,6 +13,13 @@ namespace game::art {
 
 using engine::render::Texture;
 
+// The sizes the makers below paint, so sprites are laid out before any is made.
+constexpr int kGrainSize = 128;
+constexpr int kIconSize = 128;
+constexpr int kCircleSize = 128;
+constexpr int kPanelSize = 64;
+constexpr int kBarWidth = 64, kBarHeight = 32;
+
 Texture surfaceGrain(float amount, unsigned seed);
 Texture uiPanel();
 Texture uiButton();

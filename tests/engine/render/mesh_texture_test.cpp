@@ -91,6 +91,53 @@ TEST(Textures, PixelsAreAddressedFromTheBottomLeft) {
   EXPECT_EQ(textures().add("test.wrong", wrong), "texture \"test.wrong\" holds 31 bytes where 4x2 RGBA needs 32");
 }
 
+TEST(Textures, ADeclaredSizeLaysOutSpritesWithoutMakingTheTextureAndAWrongSizeFails) {
+  core::Runtime rt;
+  rt.log().setEcho(false);
+  int runs = 0;
+  textures().addGenerator("test.lazy",
+                          [&runs] {
+                            ++runs;
+                            return Texture(32, 16);
+                          },
+                          {32, 16});
+  EXPECT_EQ(spriteFromTexture("test.lazy"), "test.lazy");
+  EXPECT_EQ(sprites().find("test.lazy")->rect.width, 32);
+  EXPECT_EQ(textures().size("test.lazy"), (TextureSize{32, 16}));
+  EXPECT_EQ(runs, 0) << "measured from its declared size, not made";
+  ASSERT_TRUE(textures().find("test.lazy"));
+  EXPECT_EQ(runs, 1);
+
+  textures().addGenerator("test.liar", [] { return Texture(8, 8); }, {16, 16});
+  EXPECT_FALSE(textures().find("test.liar"));
+  EXPECT_EQ(textures().size("test.liar"), std::nullopt);
+  EXPECT_TRUE(rt.log().contains("texture \"test.liar\" was made 8x8 where 16x16 was declared"));
+
+  textures().addGenerator("test.measured", [] { return Texture(4, 2); });
+  EXPECT_EQ(textures().size("test.measured"), (TextureSize{4, 2})) << "no declared size: made to be measured";
+  EXPECT_EQ(textures().size("test.never_added"), std::nullopt);
+}
+
+TEST(Textures, ReleasedPixelsKeepTheSizeAndAreMadeAgainOnlyWhenAskedFor) {
+  int runs = 0;
+  textures().addGenerator("test.uploaded", [&runs] {
+    ++runs;
+    return Texture(4, 4, {1, 0, 0, 1});
+  });
+  ASSERT_TRUE(textures().find("test.uploaded"));
+  textures().releasePixels("test.uploaded");
+  EXPECT_EQ(textures().size("test.uploaded"), (TextureSize{4, 4}));
+  EXPECT_EQ(runs, 1);
+  const auto again = textures().find("test.uploaded");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->pixel(1, 1).r, 1.0f);
+  EXPECT_EQ(runs, 2);
+
+  ASSERT_EQ(textures().add("test.given", Texture(2, 2)), "");
+  textures().releasePixels("test.given");
+  EXPECT_TRUE(textures().find("test.given")) << "a texture with no maker keeps its pixels";
+}
+
 TEST(Sprites, WholeTextureSpriteHasItsPivotAndScale) {
   core::Runtime rt;
   ASSERT_EQ(textures().add("test.badge", Texture(64, 32)), "");
