@@ -21,8 +21,8 @@ using engine::render::Mesh;
 
 std::vector<std::pair<std::string, std::function<Mesh()>>> meshGenerators() {
   std::vector<std::pair<std::string, std::function<Mesh()>>> out = {
-      {"wheel_bus", [] { return wheelMesh(0.52f, 0.34f, true); }},
-      {"wheel_car", [] { return wheelMesh(0.33f, 0.22f, false); }},
+      {"wheel_bus", [] { return wheelMesh(0.52f, kBusWheelWidth, true); }},
+      {"wheel_car", [] { return wheelMesh(0.33f, kCarWheelWidth, false); }},
       {"road_straight", roadStraight},
       {"road_open_left", roadOpenLeft},
       {"road_junction", roadJunction},

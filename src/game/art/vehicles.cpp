@@ -38,6 +38,29 @@ void carCabin(MeshBuilder& b, float length, float width, float base, float top, 
   b.resetFrame();
 }
 
+// A wheel's parts round its centre on an axle along X: the tyre, the rim, the hub
+// standing out of both faces, and the nuts that show it turning.
+void wheel(MeshBuilder& b, Vec3 centre, float radius, float width, bool bus) {
+  const float hw = width * 0.5f;
+  b.cylinder(centre + Vec3{-hw, 0, 0}, {1, 0, 0}, radius, width, 24, pal::kTyre);
+  const float rim = radius * (bus ? 0.58f : 0.66f);
+  b.cylinder(centre + Vec3{-hw - 0.01f, 0, 0}, {1, 0, 0}, rim, width + 0.02f, 18, pal::kRim);
+  b.cylinder(centre + Vec3{-hw - 0.03f, 0, 0}, {1, 0, 0}, rim * 0.3f, width + 0.06f, 12, pal::kDark);
+  for (int i = 0; i < 5; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / 5;
+    const Vec3 at = centre + Vec3{0, std::cos(a) * rim * 0.6f, std::sin(a) * rim * 0.6f};
+    for (float face : {-1.0f, 1.0f})
+      b.box({at.x + face * (hw + 0.012f), at.y, at.z}, {0.03f, rim * 0.16f, rim * 0.16f}, pal::kDark);
+  }
+}
+
+// The dark round arch on a side of the body round wheel W, a little larger than the
+// tyre and standing on the ground, so the tyre in front of it reads as round.
+void wheelArch(MeshBuilder& t, const VehicleLayout& v, const Vec3& w, float side) {
+  const float hw = v.size.x * 0.5f, r = v.wheelRadius + 0.05f;
+  t.cylinder({side * hw - 0.01f, r, w.z}, {1, 0, 0}, r, 0.02f, 24, pal::kDark);
+}
+
 void busTrim(MeshBuilder& t, const VehicleLayout& v, const BusStyle& s) {
   const float W = v.size.x, H = v.size.y, L = v.size.z;
   const float hw = W * 0.5f, hl = L * 0.5f, skirt = 0.32f;
@@ -59,10 +82,7 @@ void busTrim(MeshBuilder& t, const VehicleLayout& v, const BusStyle& s) {
       t.quad({sx, y0, -hl + 0.05f}, {sx, y0, hl - 0.05f}, {sx, y1, hl - 0.05f}, {sx, y1, -hl + 0.05f}, s.stripe);
     if (s.school)
       for (float y : {0.6f, 1.2f}) t.box({side * (hw + 0.02f), y, 0}, {0.04f, 0.06f, L - 0.3f}, pal::kDark);
-    // Wheel arches behind the wheels.
-    for (const Vec3& w : v.wheels)
-      t.box({side * (hw - 0.02f), w.y + 0.07f, w.z}, {0.1f, v.wheelRadius * 2 + 0.1f, v.wheelRadius * 2 + 0.35f},
-            pal::kDark);
+    for (const Vec3& w : v.wheels) wheelArch(t, v, w, side);
     // Mirrors out in front of the corners.
     t.box({side * (hw + 0.18f), H * 0.62f, hl - 0.15f}, {0.08f, 0.45f, 0.14f}, pal::kDark);
   }
@@ -116,11 +136,11 @@ void carTrim(MeshBuilder& t, const VehicleLayout& v, const CarStyle& s) {
   for (float side : {-1.0f, 1.0f}) {
     t.box({side * (hw - 0.25f), 0.7f, hl + 0.01f}, {0.32f, 0.12f, 0.04f}, pal::kHeadlight);
     t.box({side * (hw - 0.2f), 0.72f, -hl - 0.01f}, {0.28f, 0.12f, 0.04f}, pal::kTaillight);
-    for (const Vec3& w : v.wheels)
-      t.box({side * (hw - 0.03f), w.y + 0.04f, w.z}, {0.08f, v.wheelRadius * 2 + 0.08f, v.wheelRadius * 2 + 0.2f},
-            pal::kDark);
+    for (const Vec3& w : v.wheels) wheelArch(t, v, w, side);
     t.box({side * (hw + 0.08f), belt + 0.05f, hl - (s.tall ? 0.45f : 0.95f)}, {0.1f, 0.1f, 0.12f}, pal::kDark);
   }
+  // A traffic car's wheels are part of its body: it has no wheel objects of its own.
+  for (const Vec3& w : v.wheels) wheel(t, w, v.wheelRadius, kCarWheelWidth, false);
   if (s.taxi) {
     t.box({0, top + 0.1f, -0.1f}, {0.6f, 0.16f, 0.22f}, pal::kWhite);
     t.box({0, top + 0.1f, -0.1f}, {0.62f, 0.05f, 0.24f}, pal::kDark);
@@ -139,8 +159,8 @@ void carPaint(MeshBuilder& p, const VehicleLayout& v, const CarStyle& s) {
 VehicleLayout busLayout(std::string name, float width, float height, float length, float radius, float frontAxle,
                         float rearAxle) {
   VehicleLayout v{std::move(name), "wheel_bus", {width, height, length}, radius, {}};
-  // Tyres flush with the body's sides, as a bus's are.
-  const float x = width * 0.5f - 0.18f;
+  // Tyres just out of the body's sides, in front of their arches.
+  const float x = width * 0.5f + 0.03f - kBusWheelWidth * 0.5f;
   for (float side : {-1.0f, 1.0f}) {
     v.wheels.push_back({side * x, radius, length * 0.5f - frontAxle});
     v.wheels.push_back({side * x, radius, -length * 0.5f + rearAxle});
@@ -151,7 +171,7 @@ VehicleLayout busLayout(std::string name, float width, float height, float lengt
 VehicleLayout carLayout(std::string name, float width, float height, float length) {
   const float radius = 0.33f;
   VehicleLayout v{std::move(name), "wheel_car", {width, height, length}, radius, {}};
-  const float x = width * 0.5f - 0.12f;
+  const float x = width * 0.5f + 0.03f - kCarWheelWidth * 0.5f;
   for (float side : {-1.0f, 1.0f}) {
     v.wheels.push_back({side * x, radius, length * 0.5f - 0.85f});
     v.wheels.push_back({side * x, radius, -length * 0.5f + 0.8f});
@@ -215,18 +235,7 @@ Mesh vehicleMesh(const VehicleLayout& v, std::string_view part) {
 
 Mesh wheelMesh(float radius, float width, bool bus) {
   MeshBuilder b;
-  const float hw = width * 0.5f;
-  b.cylinder({-hw, 0, 0}, {1, 0, 0}, radius, width, 20, pal::kTyre);
-  const float rim = radius * (bus ? 0.58f : 0.66f);
-  b.cylinder({-hw - 0.01f, 0, 0}, {1, 0, 0}, rim, width + 0.02f, 16, pal::kRim);
-  b.cylinder({-hw - 0.03f, 0, 0}, {1, 0, 0}, rim * 0.3f, width + 0.06f, 10, pal::kDark);
-  // Wheel nuts on both faces show the wheel turning.
-  for (int i = 0; i < 5; ++i) {
-    const float a = 2 * kPi * static_cast<float>(i) / 5;
-    const Vec3 at{0, std::cos(a) * rim * 0.6f, std::sin(a) * rim * 0.6f};
-    b.box({hw + 0.012f, at.y, at.z}, {0.03f, rim * 0.16f, rim * 0.16f}, pal::kDark);
-    b.box({-hw - 0.012f, at.y, at.z}, {0.03f, rim * 0.16f, rim * 0.16f}, pal::kDark);
-  }
+  wheel(b, {}, radius, width, bus);
   return b.build();
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/runtime.hpp"
 #include "engine/render/render.hpp"
 #include "game/art/mesh_builder.hpp"
+#include "game/art/palette.hpp"
 #include "game/art/register.hpp"
 #include "game/art/textures.hpp"
 #include "game/art/vehicles.hpp"
@@ -109,7 +114,8 @@ TEST_F(Art, VehiclesMatchTheirLayoutsAndStandOnTheirWheels) {
     for (const Vec3& w : v.wheels) {
       EXPECT_FLOAT_EQ(w.y, v.wheelRadius) << v.body << ": wheels touch the ground";
       EXPECT_LT(std::fabs(w.z), v.size.z * 0.5f) << v.body;
-      EXPECT_LE(std::fabs(w.x) + (wheel->bounds().max.x), v.size.x * 0.5f + 0.05f) << v.body;
+      // The tyre stands just out of the body's side, its hub a little further.
+      EXPECT_LE(std::fabs(w.x) + (wheel->bounds().max.x), v.size.x * 0.5f + 0.08f) << v.body;
     }
     // The parts a skin tints and the rest make up the whole body.
     const auto paint = engine::render::meshes().find(v.body + "_paint");
@@ -124,6 +130,109 @@ TEST_F(Art, VehiclesMatchTheirLayoutsAndStandOnTheirWheels) {
     }
   }
   EXPECT_EQ(game::art::vehicleLayout("no_such_bus"), nullptr);
+}
+
+// The colour of the first triangle of MESH (moved by OFFSET) that a ray from ORIGIN
+// along DIR meets, if any.
+struct Hit {
+  float distance;
+  engine::core::Color color;
+};
+std::optional<Hit> firstHit(const Mesh& m, Vec3 offset, Vec3 origin, Vec3 dir) {
+  std::optional<Hit> best;
+  for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+    const Vec3 a = m.positions[m.indices[t]] + offset, b = m.positions[m.indices[t + 1]] + offset,
+               c = m.positions[m.indices[t + 2]] + offset;
+    const Vec3 e1 = b - a, e2 = c - a, p = engine::core::cross(dir, e2);
+    const float det = engine::core::dot(e1, p);
+    if (std::fabs(det) < 1e-9f) continue;
+    const Vec3 s = origin - a;
+    const float u = engine::core::dot(s, p) / det;
+    const Vec3 q = engine::core::cross(s, e1);
+    const float v = engine::core::dot(dir, q) / det, d = engine::core::dot(e2, q) / det;
+    if (u < 0 || v < 0 || u + v > 1 || d <= 0) continue;
+    if (!best || d < best->distance) best = Hit{d, m.colors[m.indices[t]]};
+  }
+  return best;
+}
+
+// Whether C is BASE as a part's sides or either of its end caps show it.
+bool partColour(engine::core::Color c, engine::core::Color base) {
+  return c == base || c == game::art::shade(base, 1.05f) || c == game::art::shade(base, 0.9f);
+}
+
+TEST_F(Art, FromTheSideEveryWheelShowsARoundTyreInFrontOfItsArch) {
+  namespace pal = game::art::palette;
+  for (const game::art::VehicleLayout& v : game::art::vehicleLayouts()) {
+    const auto body = engine::render::meshes().find(v.body);
+    const auto wheel = engine::render::meshes().find(v.wheel);
+    ASSERT_TRUE(body && wheel) << v.body;
+    // A bus's wheels are objects of their own at its layout's places; a car's are in its body.
+    const bool separate = v.body.rfind("bus_", 0) == 0;
+    for (const Vec3& w : v.wheels) {
+      const float side = w.x > 0 ? 1.0f : -1.0f;
+      auto look = [&](float dy, float dz) {
+        const Vec3 from{side * 10, w.y + dy, w.z + dz}, dir{-side, 0, 0};
+        std::optional<Hit> hit = firstHit(*body, {}, from, dir);
+        if (separate) {
+          std::optional<Hit> onWheel = firstHit(*wheel, w, from, dir);
+          if (onWheel && (!hit || onWheel->distance < hit->distance)) hit = onWheel;
+        }
+        return hit;
+      };
+      // All round the tread, between rim and edge, the tyre is what one sees.
+      for (int i = 0; i < 8; ++i) {
+        const float a = 2 * engine::core::kPi * static_cast<float>(i) / 8, r = v.wheelRadius * 0.85f;
+        const auto hit = look(std::sin(a) * r, std::cos(a) * r);
+        ASSERT_TRUE(hit) << v.body;
+        EXPECT_TRUE(partColour(hit->color, pal::kTyre))
+            << v.body << " wheel at z " << w.z << ", " << i << " eighths round";
+      }
+      // Its rim shows within, and beyond the tread it is no longer the tyre.
+      const auto rim = look(0, v.wheelRadius * 0.45f);
+      ASSERT_TRUE(rim) << v.body;
+      EXPECT_TRUE(partColour(rim->color, pal::kRim)) << v.body;
+      const auto over = look(v.wheelRadius * 1.2f, 0);
+      EXPECT_TRUE(!over || !partColour(over->color, pal::kTyre)) << v.body;
+    }
+  }
+}
+
+// The vehicle screen stands each bus's tyres where its body's layout has them, so they
+// show in front of the arches as above.
+TEST_F(Art, TheShowroomsTyresStandAtTheirLayoutsPlaces) {
+  std::ifstream in(std::string(KERB_SOURCE_DIR) + "/content/scenes/VehicleSelection.json");
+  ASSERT_TRUE(in);
+  const nlohmann::json scene = nlohmann::json::parse(in);
+  auto meshOf = [](const nlohmann::json& o) {
+    for (const auto& c : o.value("components", nlohmann::json::array()))
+      if (c.value("type", "") == "MeshRenderer") return c.value("mesh", std::string());
+    return std::string();
+  };
+  int checked = 0;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+    const auto children = o.value("children", nlohmann::json::array());
+    std::string body = meshOf(o);
+    for (const auto& c : children)
+      if (c.value("name", "") == "Paint") body = meshOf(c).substr(0, meshOf(c).rfind("_paint"));
+    const game::art::VehicleLayout* layout = body.empty() ? nullptr : game::art::vehicleLayout(body);
+    for (const auto& c : children) {
+      const std::string name = c.value("name", "");
+      if (layout && name.rfind("Wheel", 0) == 0) {
+        const size_t k = std::stoul(name.substr(5));
+        ASSERT_LT(k, layout->wheels.size()) << body;
+        const auto& tyre = c.at("children").at(0);
+        ASSERT_EQ(meshOf(tyre), layout->wheel) << body;
+        const float x = c["position"][0].get<float>() + tyre["position"][0].get<float>();
+        EXPECT_NEAR(x, layout->wheels[k].x, 0.01f) << body << " " << name;
+        EXPECT_NEAR(c["position"][2].get<float>(), layout->wheels[k].z, 0.01f) << body << " " << name;
+        ++checked;
+      }
+      walk(c);
+    }
+  };
+  for (const auto& o : scene.at("objects")) walk(o);
+  EXPECT_EQ(checked, 20) << "five buses of four wheels";
 }
 
 TEST_F(Art, IconsAreShapesOnClearGround) {

@@ -8,6 +8,9 @@ the ground so the rigid body's centre of mass is low in the body.
 from kit.scene import Obj, Ref, v3
 
 CHASSIS_Y = 1.1
+# The tyre mesh sits this far outboard of its wheel object, which the physics wheel
+# places further in, so the tyre stands just out of the body's side in front of its arch.
+TYRE_OUT = 0.18
 
 
 def _bus(name, body, handler, width, height, length, radius, front_axle, rear_axle, mass, handling, livery=None):
@@ -73,12 +76,7 @@ def bus(parent, model):
            dampingRelaxation=[3.2] * 4, frictionSlip=[float(hd["frictionSlip"])] * 4, rollInfluence=[0.05] * 4,
            maxSuspensionForce=[model["mass"] * 9.81] * 4, wheelSteered=[wd["front"] for wd in wheels],
            wheelDriven=[not wd["front"] for wd in wheels])
-    wheel_objs = []
-    for k, wd in enumerate(wheels):
-        x, y, z = wd["pos"]
-        wo = o.add(Obj(f"Wheel{k}", pos=(x, y - CHASSIS_Y, z), yaw=180 if x < 0 else 0))
-        wo.comp("MeshRenderer", mesh=model["wheel"], material="art_vehicle")
-        wheel_objs.append(wo)
+    wheel_objs = [wheel(o, k, model, (x, y - CHASSIS_Y, z)) for k, (x, y, z) in enumerate(wd["pos"] for wd in wheels)]
     # Reversing lights low on the rear corners, and the beeper, on while reverse is in.
     lights = [o.add(Obj(f"ReverseLight{k}", active=False, pos=(side * (w / 2 - 0.35), 1.0 - CHASSIS_Y, -ln / 2 - 0.03),
                         scale=(0.34, 0.22, 0.06)))
@@ -107,15 +105,33 @@ def paint(o, model):
         o.comp("MeshRenderer", mesh=model["body"], material="art_vehicle")
 
 
+def wheel(parent, k, model, pos):
+    """Wheel K of MODEL at POS: the object the vehicle turns and steers, with its tyre
+    outboard (an axle along X keeps the offset outward however the wheel turns)."""
+    o = parent.add(Obj(f"Wheel{k}", pos=pos))
+    side = 1.0 if pos[0] > 0 else -1.0
+    o.add(Obj("Tyre", pos=(side * TYRE_OUT, 0, 0))).comp("MeshRenderer", mesh=model["wheel"], material="art_vehicle")
+    return o
+
+
+def body_model(body):
+    """The first bus of the fleet with body mesh BODY."""
+    return next(m for m in FLEET if m["body"] == body)
+
+
+def standing_wheels(o, model):
+    """MODEL's wheels under O, a bus that stands still (on show or parked), its floor at
+    the object's origin."""
+    for k, wd in enumerate(model["wheels"]):
+        wheel(o, k, model, wd["pos"])
+
+
 def display_model(parent, name, model, active=True, tag=None):
     """MODEL's body and wheels as a model that only stands on show (no physics), its floor
     at the object's origin."""
     o = parent.add(Obj(name, tag=tag, active=active))
     paint(o, model)
-    for k, wd in enumerate(model["wheels"]):
-        x, y, z = wd["pos"]
-        o.add(Obj(f"Wheel{k}", pos=(x, y, z), yaw=180 if x < 0 else 0)).comp("MeshRenderer", mesh=model["wheel"],
-                                                                             material="art_vehicle")
+    standing_wheels(o, model)
     return o
 
 

@@ -8,7 +8,7 @@ bay does not touch, a path that does not end straight in the bay), naming the le
 
 import math
 
-from kit.fleet import CAR_BODIES, CHASSIS_Y, FLEET
+from kit.fleet import CAR_BODIES, CHASSIS_Y, FLEET, body_model, standing_wheels
 from kit.roads import rounded
 from kit.scene import Obj, SceneError, v3
 from kit.traffic import block_loop, car
@@ -262,6 +262,8 @@ class ParkingLevel:
             o = parent.add(Obj(f"Parked{i}", tag="damage", pos=(x, 0, z), yaw=yaw))
             o.comp("MeshRenderer", mesh=body, material="art_vehicle")
             o.comp("BoxCollider", size=v3(w, h - 0.3, ln), center=v3(0, (h + 0.3) / 2, 0))
+            if body.startswith("bus_"):
+                standing_wheels(o, body_model(body))
 
     def traffic(self, parent):
         for k, t in enumerate(self.desc.get("traffic", [])):

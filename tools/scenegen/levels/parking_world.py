@@ -4,6 +4,7 @@ has its own sun, sky and fog, its own surroundings, and "Fail" volumes where a b
 leaves the lot (or drives into the harbour's water, or off the mountain's edge).
 """
 
+from kit.fleet import body_model, standing_wheels
 from kit.scene import Obj
 
 LOT = (-50.0, 50.0, -30.0, 90.0)  # x0, x1, z0, z1
@@ -182,6 +183,7 @@ def depot_at_dusk(env):
         body = ("bus_city", "bus_coach", "bus_school")[k % 3]
         o = mesh(yard, f"Bus{k}", body, (-64, 0, z), yaw=90, material="art_vehicle")
         o.comp("BoxCollider", size=[2.6, 3.2, 12.5], center=[0.0, 1.6, 0.0])
+        standing_wheels(o, body_model(body))
     lamps(env, [(x, z, 90 if x < 0 else 270) for x in (-52, 52) for z in range(-24, 90, 16)])
     lot_edges(env)
 
