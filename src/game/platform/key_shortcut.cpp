@@ -13,15 +13,19 @@
 
 namespace game::platform {
 
-bool tapReaches(const engine::core::GameObject& object) {
-  auto* button = object.getComponent<engine::ui::Button>();
-  if (!button || !button->interactable || !engine::ui::onShow(object) || interstitialShowing()) return false;
+bool tapLandsOn(const engine::core::GameObject& object) {
+  if (!engine::ui::onShow(object) || interstitialShowing()) return false;
   auto centre = engine::ui::screenCentre(object);
   if (!centre) return false;
   engine::ui::Graphic* hit = engine::ui::eventSystem().raycast(*centre);
   for (const engine::core::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
     if (o == &object) return true;
   return false;
+}
+
+bool tapReaches(const engine::core::GameObject& object) {
+  auto* button = object.getComponent<engine::ui::Button>();
+  return button && button->interactable && tapLandsOn(object);
 }
 
 bool KeyShortcut::reachable() const { return tapReaches(gameObject()); }

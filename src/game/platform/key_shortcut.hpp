@@ -30,8 +30,10 @@ class KeyShortcut : public engine::core::Component {
   bool down_ = false;
 };
 
-// Whether a tap at the centre of OBJECT, which carries an interactable button on show,
-// would land on it now (no panel, overlay or full-screen advert on top there).
+// Whether a tap at the centre of OBJECT, on show, would land on it or a child of it now
+// (no panel, overlay or full-screen advert on top there).
+bool tapLandsOn(const engine::core::GameObject& object);
+// Whether such a tap lands on OBJECT and OBJECT carries an interactable button.
 bool tapReaches(const engine::core::GameObject& object);
 
 void registerKeyShortcut();

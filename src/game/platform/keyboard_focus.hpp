@@ -1,8 +1,9 @@
-// KeyboardFocus: lets the keys reach every button of a menu screen. The focus starts
-// on the screen's main choice (the first of mainChoices a tap could reach now) and goes
-// back there when the focused button goes away; over a panel it goes to the panel's
-// Enter button, else its way out. The arrow keys move it to the nearest button in
-// their direction and Go (Enter) presses it.
+// KeyboardFocus: lets the keys reach every button and slider of a menu screen. The
+// focus starts on the screen's main choice (the first of mainChoices a tap could reach
+// now) and goes back there when the focused one goes away; over a panel it goes to the
+// panel's Enter button, else its way out. The arrow keys move it to the nearest button
+// or slider in their direction and Go (Enter) taps a focused button; on a slider Left
+// and Right move the value a tenth of its range (a whole number: one) instead.
 //
 // The highlight shows while the keyboard is in use: from a screen's first frame once
 // an arrow, Enter or Escape has been pressed, until a pointer or finger goes down.
@@ -16,7 +17,7 @@
 #include "game/platform/focus_moves.hpp"
 
 namespace engine::ui {
-class Button;
+class Slider;
 }
 
 namespace game::platform {
@@ -45,13 +46,14 @@ class KeyboardFocus : public engine::core::Component {
   static bool typing() { return typing_; }
 
  private:
-  std::vector<engine::ui::Button*> reachableButtons() const;
-  engine::ui::Button* mainChoice(bool searchScreen) const;
+  std::vector<engine::core::GameObject*> reachableTargets() const;
+  engine::core::GameObject* mainChoice(bool searchScreen) const;
+  engine::ui::Slider* focusedSlider() const;
   void follow();
   void move(FocusDirection direction);
   void readKeys();
   void place();
-  engine::ui::Button* focused_ = nullptr;
+  engine::core::GameObject* focused_ = nullptr;
   bool searchAll_ = true;
   static inline KeyboardFocus* live_ = nullptr;
   static inline bool typing_ = false;

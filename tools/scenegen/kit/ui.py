@@ -6,7 +6,7 @@ bottom-left; every element is anchored to the screen edge or corner it sits by, 
 layout holds on other screen sizes.
 """
 
-from kit.scene import Obj
+from kit.scene import Obj, Ref
 
 WHITE = [1.0, 1.0, 1.0, 1.0]
 DARK = [0.12, 0.14, 0.18, 0.86]
@@ -101,3 +101,17 @@ def canvas(name, sort_order=0, expand=False):
 def layer(parent, name, active=True):
     """An invisible full-screen element that groups others (a set of controls, a panel stack)."""
     return element(parent, name, "centre", (0, 0), (0, 0), active=active, stretch=True)
+
+
+def keyboard_focus(c, main, sideways=True):
+    """The object whose KeyboardFocus lets the arrow keys move a highlight through the
+    buttons and sliders on canvas C, starting on MAIN (the screen's main choices, first
+    first: the first on show is focused); Enter taps a button, Left and Right move a
+    slider. SIDEWAYS False leaves Left and Right to the screen's own job elsewhere. Make
+    it after the rest of C, so the highlight draws over every panel."""
+    frame = c.add(Obj("FocusFrame", active=False))
+    frame.comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], sizeDelta=[100, 60],
+               anchoredPosition=[0, 0])
+    image(frame, sprite="ui_button", color=[1.0, 0.85, 0.2, 0.35], hit=False)
+    return Obj("KeyboardFocus").comp("KeyboardFocus", frame=Ref(frame), mainChoices=[Ref(b) for b in main],
+                                     sideways=sideways)

@@ -9,6 +9,7 @@ player must reach sits in a 330 x 60 corner box.
 import json
 
 from kit.scene import Call, Obj, Ref, SceneError
+import kit.ui as kit_ui
 from kit.ui import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, canvas, element, image, layer, text
 
 BACKGROUND = [0.09, 0.13, 0.22, 1.0]
@@ -91,16 +92,9 @@ class Screen:
         return o
 
     def keyboard_focus(self, main, sideways=True):
-        """The arrow keys move a highlight through the screen's buttons, starting on MAIN
-        (the screen's main choices, first first: the first on show is focused) and Enter
-        presses it; SIDEWAYS False leaves Left and Right to the screen's own job. Call it
-        last, so the highlight draws over every panel."""
-        frame = self.canvas.add(Obj("FocusFrame", active=False))
-        frame.comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], sizeDelta=[100, 60],
-                   anchoredPosition=[0, 0])
-        image(frame, sprite="ui_button", color=[1.0, 0.85, 0.2, 0.35], hit=False)
-        self.root(Obj("KeyboardFocus")).comp("KeyboardFocus", frame=Ref(frame), mainChoices=[Ref(b) for b in main],
-                                             sideways=sideways)
+        """The keyboard's highlight over the screen's buttons and sliders (kit.ui's
+        keyboard_focus). Call it last, so the highlight draws over every panel."""
+        self.root(kit_ui.keyboard_focus(self.canvas, main, sideways))
 
     def finish(self):
         """The scene's root objects, the canvas last so it draws over the world."""

@@ -21,7 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from kit import build  # noqa: E402
 from kit.fleet import FLEET  # noqa: E402
 from kit.scene import Call, Obj, Ref, SceneError  # noqa: E402
-from kit.ui import BLUE, DARK, GREEN, WHITE, YELLOW, button, canvas, element, image, layer, text  # noqa: E402
+from kit.ui import (  # noqa: E402
+    BLUE, DARK, GREEN, WHITE, YELLOW, button, canvas, element, image, keyboard_focus, layer, text
+)
 from levels import layout_controls  # noqa: E402
 from levels.transport_hud import Hud  # noqa: E402
 
@@ -90,7 +92,9 @@ class LayoutBuilder:
         refs = [Ref(x) for x in self.controls]
         self.layout.comp("buttonReset", buttons=refs)
         self.layout.comp("buttonset", buttons=refs)
-        return view + [self.layout, self.nav, c]
+        # The keys reach the sliders on show first, then the controls, Back and Reset.
+        focus = keyboard_focus(c, self.alphas)
+        return view + [self.layout, self.nav, c, focus]
 
     def preview(self):
         env = Obj("Environment")
