@@ -137,7 +137,11 @@ int startGame(const Options& options) {
   if (options.bus) setStatic("garage.BusIndex", engine::core::StaticValue{*options.bus});
   rt.scenes().loadPrepared(std::move(first));
 
-  if (options.mode == Mode::Window) return engine::desktop::runWindow(rt, windowOptions(options));
+  if (options.mode == Mode::Window) {
+    engine::desktop::WindowOptions window = windowOptions(options);
+    window.loadingView = start != content->buildList().start;
+    return engine::desktop::runWindow(rt, window);
+  }
   for (int i = 0; i < options.frames; ++i) rt.frame(kHeadlessFrameTime);
   rt.shutdown();
   return 0;

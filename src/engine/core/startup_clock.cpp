@@ -16,9 +16,23 @@ long long wallNs() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+// The main thread's own CPU time: the work the game does itself, apart from the driver's
+// and the rasteriser's threads.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Mark {
+  const char* phase = nullptr;
+  double ms = 0;
+  double cpuMs = 0;
+};
+
 struct Clock {
   long long originNs = 0;
-  std::array<std::pair<const char*, double>, 12> marks{};
+  std::array<Mark, 12> marks{};
   std::size_t markCount = 0;
   std::array<std::pair<const char*, double>, 4> parts{};
   std::size_t partCount = 0;
@@ -40,8 +54,8 @@ Clock& clock() {
 void mark(const char* phase) {
   Clock& c = clock();
   for (std::size_t i = 0; i < c.markCount; ++i)
-    if (std::strcmp(c.marks[i].first, phase) == 0) return;
-  if (c.markCount < c.marks.size()) c.marks[c.markCount++] = {phase, c.sinceOriginMs()};
+    if (std::strcmp(c.marks[i].phase, phase) == 0) return;
+  if (c.markCount < c.marks.size()) c.marks[c.markCount++] = {phase, c.sinceOriginMs(), threadCpuMs()};
 }
 
 void spend(const char* part, double ms) {
@@ -57,13 +71,15 @@ void spend(const char* part, double ms) {
 std::string report() {
   const Clock& c = clock();
   std::string out = "start-up:";
-  double previous = 0;
-  char item[96];
+  double previous = 0, previousCpu = 0;
+  char item[112];
   for (std::size_t i = 0; i < c.markCount; ++i) {
-    const auto& [phase, ms] = c.marks[i];
-    std::snprintf(item, sizeof item, "%s %s %.0f ms (+%.0f)", i ? "," : "", phase, ms, ms - previous);
+    const Mark& m = c.marks[i];
+    std::snprintf(item, sizeof item, "%s %s %.0f ms (+%.0f cpu %.0f)", i ? "," : "", m.phase, m.ms, m.ms - previous,
+                  m.cpuMs - previousCpu);
     out += item;
-    previous = ms;
+    previous = m.ms;
+    previousCpu = m.cpuMs;
   }
   for (std::size_t i = 0; i < c.partCount; ++i) {
     std::snprintf(item, sizeof item, "%s %s %.0f ms", i ? "," : ";", c.parts[i].first, c.parts[i].second);

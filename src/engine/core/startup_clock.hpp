@@ -13,7 +13,9 @@ namespace engine::core::startup {
 void mark(const char* phase);
 // Adds MS to the time spent in PART ("art", "textures") across phases.
 void spend(const char* part, double ms);
-// "start-up: process 12 ms, content 31 ms (+19), ...; art 40 ms, textures 150 ms of it".
+// "start-up: process 12 ms (+12 cpu 3), content 31 ms (+19 cpu 18), ...; art 40 ms,
+// textures 150 ms of it": each phase's end from the launch, its own wall time and the
+// main thread's CPU time in it (the first phase's CPU counts from the process's start).
 std::string report();
 
 // Times the scope it lives in and spends it on PART.

@@ -16,6 +16,7 @@
 #include "engine/desktop/frame_capture.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/gl_renderer.hpp"
+#include "engine/desktop/loading_view.hpp"
 #include "engine/desktop/overlay.hpp"
 #include "engine/desktop/screen_drawing.hpp"
 #include "engine/desktop/sdl_input.hpp"
@@ -105,6 +106,7 @@ void DesktopLoop::startSound() {
 }
 
 int DesktopLoop::run() {
+  if (options_.loadingView) showLoadingView();
   while (!quit_ && !runtime_.quitRequested()) {
     drawFrame();
     if (quit_) break;
@@ -133,6 +135,14 @@ void DesktopLoop::drawFrame() {
   const double dt = clock_.beginFrame(now);
   pumpEvents();
   if (!quit_) frame(dt);
+}
+
+void DesktopLoop::showLoadingView() {
+  int width = 0, height = 0;
+  window_.drawableSize(width, height);
+  drawLoadingView(*painter_, *fonts_, width, height);
+  window_.swap();
+  core::startup::mark("loading view");
 }
 
 void DesktopLoop::present() {

@@ -53,6 +53,8 @@ class DesktopLoop {
   void drawFrame();
   void frame(double dt);
   void present();
+  // Shows the loading view before the first game frame starts the scene.
+  void showLoadingView();
   void observeStep(const char* name);
   int takeScreenshot();
   // Prints where start-up time went (KERBSIDE_STARTUP or the frame report), once.

@@ -38,6 +38,9 @@ struct WindowOptions {
   int multisamples = 4;
   // Measures the renderer: no vsync, no frame limit, figures at exit.
   bool benchmark = false;
+  // Shows the loading view before the first game frame (a start straight into a scene
+  // other than the splash, which is itself cheap to show).
+  bool loadingView = false;
 };
 
 // Exit codes of runWindow.

@@ -33,7 +33,7 @@ TEST(StartupClock, PhasesAreReportedOnceInOrderAndPartsAddUp) {
   startup::spend("art-test", 2.0);
   startup::spend("art-test", 3.0);
   const std::string line = startup::report();
-  EXPECT_TRUE(startsLike(line, "start-up: launch-test # ms (+#), content-test # ms")) << line;
+  EXPECT_TRUE(startsLike(line, "start-up: launch-test # ms (+# cpu #), content-test # ms (+# cpu #)")) << line;
   EXPECT_EQ(line.find("launch-test", line.find("content-test")), std::string::npos) << line;
   EXPECT_NE(line.find("; art-test 5 ms of it"), std::string::npos) << line;
 }
