@@ -7,6 +7,7 @@
 #include "game/vehicle/course_gate.hpp"
 #include "game/vehicle/driving_controls.hpp"
 #include "game/vehicle/guidance_arrow.hpp"
+#include "game/vehicle/map_heading.hpp"
 #include "game/vehicle/map_viewport.hpp"
 #include "game/vehicle/reference_path.hpp"
 #include "game/vehicle/route_watch.hpp"
@@ -29,6 +30,7 @@ void registerComponents() {
   registerCourseGate();
   registerSpeedometer();
   registerMapViewport();
+  registerMapHeading();
   registerGuidanceArrow();
 }
 

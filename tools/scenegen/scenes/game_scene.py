@@ -65,7 +65,9 @@ class SceneBuilder:
         self.chase_camera = fleet.chase_camera(self.cameras)
         cameras = self.cameras
         marker = cameras.add(Obj("BusMarker", pos=(0, 299.7, 0)))
-        marker.comp("TractorPoint").comp("MeshRenderer", mesh="map_marker", material="art_map_marker")
+        # The marker turns with the bus, and the map camera on it: a heading-up map.
+        marker.comp("TractorPoint").comp("MapHeading").comp("MeshRenderer", mesh="map_marker",
+                                                             material="art_map_marker")
         map_cam = marker.add(Obj("MapCamera", pos=(0, 40, 0), rot=(90, 0, 0)))
         map_cam.comp("Camera", orthographic=True, orthographicSize=45.0, nearClip=1.0, farClip=400.0, depth=1.0,
                       viewportPosition=[0.015, 0.524], viewportSize=[0.2, 0.355])
