@@ -103,15 +103,22 @@ def layer(parent, name, active=True):
     return element(parent, name, "centre", (0, 0), (0, 0), active=active, stretch=True)
 
 
-def keyboard_focus(c, main, sideways=True):
-    """The object whose KeyboardFocus lets the arrow keys move a highlight through the
-    buttons and sliders on canvas C, starting on MAIN (the screen's main choices, first
-    first: the first on show is focused); Enter taps a button, Left and Right move a
-    slider. SIDEWAYS False leaves Left and Right to the screen's own job elsewhere. Make
-    it after the rest of C, so the highlight draws over every panel."""
+def focus_frame(c):
+    """The keyboard's highlight on canvas C. Make it after the rest of C, so it draws over
+    every panel."""
     frame = c.add(Obj("FocusFrame", active=False))
     frame.comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], sizeDelta=[100, 60],
                anchoredPosition=[0, 0])
     image(frame, sprite="ui_button", color=[1.0, 0.85, 0.2, 0.35], hit=False)
+    return frame
+
+
+def keyboard_focus(c, main, sideways=True, frame=None):
+    """The object whose KeyboardFocus lets the arrow keys move a highlight (FRAME, else a
+    new focus_frame on canvas C) through the buttons and sliders on show, starting on MAIN
+    (the screen's main choices, first first: the first on show is focused); Enter taps a
+    button, Left and Right move a slider. SIDEWAYS False leaves Left and Right to the
+    screen's own job elsewhere."""
+    frame = frame or focus_frame(c)
     return Obj("KeyboardFocus").comp("KeyboardFocus", frame=Ref(frame), mainChoices=[Ref(b) for b in main],
                                      sideways=sideways)

@@ -18,7 +18,9 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from kit import build  # noqa: E402
 from kit.scene import Call, Obj, Ref, SceneError  # noqa: E402
 from kit.ui import canvas as screen_canvas  # noqa: E402
-from kit.ui import BLUE, GREEN, INK, RED, WHITE, YELLOW, button, element, image, text  # noqa: E402
+from kit.ui import (  # noqa: E402
+    BLUE, GREEN, INK, RED, WHITE, YELLOW, button, element, focus_frame, image, keyboard_focus, text
+)
 from menus import route_common  # noqa: E402
 
 BACKDROP = [0.1, 0.16, 0.26, 1.0]
@@ -77,7 +79,22 @@ class MenuBuilder:
         self.settings_panel(panels[6], panels[4], panels[5])
         self.exit_panel(panels[7])
         menu.comp("MainMenu", levellock=[Ref(lock) for lock in locks], Panels=[Ref(p) for p in panels])
+        self.keyboard_focus(canvas, panels)
         return [menu, camera, canvas]
+
+    def keyboard_focus(self, canvas, panels):
+        """The arrow keys and Enter reach every button and slider of a panel on show, as on
+        the other menus, each panel starting on its main choice; the level panel keeps its
+        own focus over the levels."""
+        frame = focus_frame(canvas)
+        mains = {"MainPanel": ["Play"], "PlayPanel": ["playerSelection"], "ModePanel": ["SinglePlayer", "busparking"],
+                 "SettingsPanel": ["controlbtn"], "ExitPanel": ["Card", "yes"]}
+        for p in panels:
+            if p.name in mains:
+                main = p
+                for name in mains[p.name]:
+                    main = next(c for c in main.children if c.name == name)
+                p.add(keyboard_focus(canvas, [main], frame=frame))
 
     def panel(self, canvas, name):
         return element(canvas, name, "centre", (0, 0), (0, 0), stretch=True, active=(name == PANEL_NAMES[0]))
