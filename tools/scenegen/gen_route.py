@@ -434,7 +434,8 @@ class SceneBuilder:
                 "MultiPlayerLvl": Ref(self.race), "Player": [Ref(b) for b in self.buses],
                 "levels": [Ref(l) for l in self.levels], "Bus": [Ref(b) for b in self.buses],
                 "camerabtn": [Ref(c) for c in h.camera_buttons], "lvlText": Ref(h.level_label),
-                "fillBar": Ref(h.fill_bar), "failReasonText": Ref(h.fail_reason)}
+                "fillBar": Ref(h.fill_bar), "failReasonText": Ref(h.fail_reason),
+                "pauseButton": Ref(h.pause_button), "steeringSchemeButton": Ref(h.scheme_button)}
 
     def opening_view(self):
         view = Obj("StartScene", active=False)

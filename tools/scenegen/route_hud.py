@@ -61,10 +61,11 @@ class RouteHud:
             self.lives.append(life)
 
     def hud_buttons(self, c, m):
-        button(c, "Pause", "top-right", (-60, -60), (90, 90), "ui_circle", [1, 1, 1, 0.9],
-               on_click=[Call(m, "GamePlay.Pause")], icon="icon_pause", action="Pause")
-        button(c, "SteeringScheme", "top-right", (-260, -60), (90, 90), "ui_circle", [1, 1, 1, 0.85],
-               on_click=[Call(m, "GamePlay.ChangeControl")], icon="icon_steering_wheel")
+        self.pause_button = button(c, "Pause", "top-right", (-60, -60), (90, 90), "ui_circle", [1, 1, 1, 0.9],
+                                   on_click=[Call(m, "GamePlay.Pause")], icon="icon_pause", action="Pause")
+        self.scheme_button = button(c, "SteeringScheme", "top-right", (-260, -60), (90, 90), "ui_circle",
+                                    [1, 1, 1, 0.85], on_click=[Call(m, "GamePlay.ChangeControl")],
+                                    icon="icon_steering_wheel")
         views = element(c, "CameraButtons", "top-right", (-160, -60), (90, 90))
         self.camera_buttons = []
         for i in range(BUS_COUNT):
@@ -184,11 +185,13 @@ class RouteHud:
         if next_button:
             button(p, "Next", "bottom", (150, 80), (170, 80), "ui_button", GREEN,
                    on_click=[Call(m, "GamePlay.Next")], label="Next", action="Go")
-        self.exit_buttons(p, m)
+        self.exit_buttons(p, m, centre=not next_button)
 
-    def exit_buttons(self, p, m):
+    def exit_buttons(self, p, m, centre=False):
+        """Menu and Restart: left of the panel's own button, or centred when it has none."""
+        x = -85 if centre else -190
         # The back key returns to the route menu the level was chosen from.
-        button(p, "Menu", "bottom", (-190, 80), (150, 80), "ui_button", BLUE, on_click=[Call(m, "GamePlay.Menu")],
+        button(p, "Menu", "bottom", (x, 80), (150, 80), "ui_button", BLUE, on_click=[Call(m, "GamePlay.Menu")],
                label="Menu", action="Back")
-        button(p, "Restart", "bottom", (-20, 80), (150, 80), "ui_button", BLUE,
+        button(p, "Restart", "bottom", (x + 170, 80), (150, 80), "ui_button", BLUE,
                on_click=[Call(m, "GamePlay.Restart")], label="Restart", action="Restart")

@@ -154,9 +154,17 @@ void GamePlay::Next() {
   }
 }
 
-void GamePlay::LevelComplete() {
+// Nothing under a result panel is left to drive or press.
+void GamePlay::endPlay() {
   ended_ = true;
   game::level::hideDrivingControls();
+  setActive(pauseButton, false);
+  setActive(steeringSchemeButton, false);
+  for (GameObject* b : camerabtn) setActive(b, false);
+}
+
+void GamePlay::LevelComplete() {
+  endPlay();
   p::setTimeScale(1);
   startRoutine(loadComplete());
 }
@@ -169,8 +177,7 @@ Routine GamePlay::loadComplete() {
 }
 
 void GamePlay::LevelFail() {
-  ended_ = true;
-  game::level::hideDrivingControls();
+  endPlay();
   p::setTimeScale(1);
   startRoutine(loadFail());
 }
@@ -247,6 +254,8 @@ void registerGamePlay() {
       .field("lvlText", &GamePlay::lvlText)
       .field("fillBar", &GamePlay::fillBar)
       .field("failReasonText", &GamePlay::failReasonText)
+      .field("pauseButton", &GamePlay::pauseButton)
+      .field("steeringSchemeButton", &GamePlay::steeringSchemeButton)
       .op("Pause", &GamePlay::Pause)
       .op("Resume", &GamePlay::Resume)
       .op("Restart", &GamePlay::Restart)

@@ -51,6 +51,10 @@ class GamePlay : public engine::core::Component {
   engine::ui::Text* lvlText = nullptr;
   engine::ui::Image* fillBar = nullptr;
   engine::ui::Text* failReasonText = nullptr;
+  // The HUD's pause and steering-scheme buttons: they go, with the driving controls and
+  // the camera buttons, once the level is decided.
+  GameObject* pauseButton = nullptr;
+  GameObject* steeringSchemeButton = nullptr;
 
   void start() override;
   void update() override;
@@ -73,6 +77,7 @@ class GamePlay : public engine::core::Component {
   Routine loadComplete();
   Routine loadFail();
   Routine AIBUS();
+  void endPlay();
 
   void setUpRace();
   void setUpLevel(int level);
