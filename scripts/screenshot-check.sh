@@ -43,9 +43,9 @@ echo "screenshot-check: ${game} --scenario (first level) --window"
 "${display[@]}" "$game" --scenario "$scenario" --window
 python3 scripts/png_check.py "$played" --size 1280x720
 
-# The window that plays scenario frames, checked by its pixels.
+# The window that plays scenario frames, and the merged scenery, checked by their pixels.
 if [ -x "$build/tests/test_engine_desktop" ]; then
-  "${display[@]}" "$build/tests/test_engine_desktop" --gtest_filter='PlaybackWindow.*'
+  "${display[@]}" "$build/tests/test_engine_desktop" --gtest_filter='PlaybackWindow.*:StaticBatches.*'
 fi
 
 # The art's own street scene, drawn by the window and checked pixel by pixel.

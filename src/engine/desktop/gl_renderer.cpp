@@ -6,6 +6,7 @@
 
 #include "engine/core/gameobject.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/desktop/cpu_timer.hpp"
 #include "engine/desktop/gl.hpp"
@@ -46,6 +47,7 @@ GlRenderer::GlRenderer()
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
   cache_ = std::make_unique<GpuCache>(instanceBuffer_);
+  static_ = std::make_unique<StaticBatches>(*cache_, instanceBuffer_);
   whiteTexture_ = whiteTexture(*cache_);
 
   glGenTextures(1, &shadowTexture_);
@@ -78,6 +80,7 @@ GlRenderer::~GlRenderer() { release(); }
 void GlRenderer::release() {
   if (released_) return;
   released_ = true;
+  static_->release();
   cache_->release();
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &emptyVao_);
@@ -115,6 +118,10 @@ void GlRenderer::render() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const SunLight light = sun();
   render::world().cameras(cameras_);
+  {
+    ScopeTimer timer(stats.listMs);
+    static_->update(core::Runtime::current().scene(), render::world().renderers());
+  }
   shadowReady_ = false;
   for (render::Camera* camera : cameras_) {
     ++stats.cameras;
@@ -230,8 +237,10 @@ void GlRenderer::collect(const Mat4& viewProjection, Vec3 eye, render::FrameStat
 
 void GlRenderer::gather(const Mat4& viewProjection, Vec3 eye, render::FrameStats& stats, bool forShadow) {
   items_.clear();
-  for (render::MeshRenderer* r : render::world().renderers()) {
-    if (forShadow && !r->castShadows) continue;
+  const std::vector<render::MeshRenderer*>& renderers = render::world().renderers();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    render::MeshRenderer* r = renderers[i];
+    if (static_->merged(i) || (forShadow && !r->castShadows)) continue;
     std::shared_ptr<const render::Mesh> mesh = r->drawnMesh();
     if (!mesh) {
       if (reported_.insert("mesh " + r->mesh).second)
@@ -261,6 +270,22 @@ void GlRenderer::gather(const Mat4& viewProjection, Vec3 eye, render::FrameStats
     }
     item.model = model;
     item.distance = core::distance(eye, Vec3{model.m[12], model.m[13], model.m[14]});
+    item.order = items_.size();
+    items_.push_back(item);
+  }
+  gatherStatic(viewProjection, stats, forShadow);
+}
+
+void GlRenderer::gatherStatic(const Mat4& viewProjection, render::FrameStats& stats, bool forShadow) {
+  for (const auto& [group, batch] : static_->batches()) {
+    if (batch.gpu.indexCount == 0 || (forShadow && (!batch.castShadows || group.unlit))) continue;
+    if (!render::boundsVisible(viewProjection, batch.bounds)) {
+      if (!forShadow) ++stats.culled;
+      continue;
+    }
+    DrawItem item;
+    item.key = forShadow ? DrawKey{&batch.gpu} : batch.key;
+    item.color = {1, 1, 1, 1};
     item.order = items_.size();
     items_.push_back(item);
   }

@@ -12,6 +12,7 @@
 #include "engine/desktop/gpu_cache.hpp"
 #include "engine/desktop/instance_layout.hpp"
 #include "engine/desktop/shader.hpp"
+#include "engine/desktop/static_batches.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine::render {
@@ -48,6 +49,8 @@ class GlRenderer : public render::Renderer {
   // The draw list of one pass: its visible items, their batches and instance data, uploaded.
   void collect(const core::Mat4& viewProjection, core::Vec3 eye, render::FrameStats& stats, bool forShadow);
   void gather(const core::Mat4& viewProjection, core::Vec3 eye, render::FrameStats& stats, bool forShadow);
+  // The static batches in view, as items of their own.
+  void gatherStatic(const core::Mat4& viewProjection, render::FrameStats& stats, bool forShadow);
   void packInstances();
   void uploadInstances();
   void drawBatches(ShaderProgram& program, bool withMaterials, render::FrameStats& stats);
@@ -68,6 +71,7 @@ class GlRenderer : public render::Renderer {
   bool shadowReady_ = false;
   core::Mat4 shadowMatrix_;
   std::unique_ptr<GpuCache> cache_;
+  std::unique_ptr<StaticBatches> static_;
   std::vector<render::Camera*> cameras_;
   std::vector<DrawItem> items_;
   std::vector<DrawBatch> batches_;

@@ -6,36 +6,29 @@
 #include "engine/core/startup_clock.hpp"
 #include "engine/desktop/gl.hpp"
 #include "engine/desktop/instance_layout.hpp"
+#include "engine/desktop/vertex_attributes.hpp"
 #include "engine/render/mip_chain.hpp"
 
 namespace engine::desktop {
 
-namespace {
+std::uint8_t colorByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-void vertexAttributes() {
-  const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+void deleteGpuMesh(GpuMesh& mesh) {
+  glDeleteVertexArrays(1, &mesh.vao);
+  glDeleteBuffers(1, &mesh.vertexBuffer);
+  glDeleteBuffers(1, &mesh.indexBuffer);
 }
 
-}  // namespace
+const render::Mesh& withNormals(const render::Mesh& source, render::Mesh& computed) {
+  if (source.normals.size() == source.positions.size()) return source;
+  computed = source;
+  computed.computeNormals();
+  return computed;
+}
 
 std::vector<MeshVertex> interleave(const render::Mesh& source) {
   render::Mesh computed;
-  const render::Mesh* mesh = &source;
-  if (source.normals.size() != source.positions.size()) {
-    computed = source;
-    computed.computeNormals();
-    mesh = &computed;
-  }
+  const render::Mesh* mesh = &withNormals(source, computed);
   std::vector<MeshVertex> out(mesh->positions.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
     MeshVertex& v = out[i];
@@ -43,7 +36,7 @@ std::vector<MeshVertex> interleave(const render::Mesh& source) {
     v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
     v.normal[0] = n.x, v.normal[1] = n.y, v.normal[2] = n.z;
     const core::Color c = i < mesh->colors.size() ? mesh->colors[i] : core::Color{};
-    v.color[0] = toByte(c.r), v.color[1] = toByte(c.g), v.color[2] = toByte(c.b), v.color[3] = toByte(c.a);
+    v.color[0] = colorByte(c.r), v.color[1] = colorByte(c.g), v.color[2] = colorByte(c.b), v.color[3] = colorByte(c.a);
     const core::Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : core::Vec2{};
     v.uv[0] = uv.x, v.uv[1] = uv.y;
   }
@@ -63,7 +56,7 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<const render::Mesh>& source)
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                GL_STATIC_DRAW);
-  vertexAttributes();
+  meshVertexAttributes<MeshVertex>();
   glGenBuffers(1, &gpu.indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(source->indices.size() * sizeof(std::uint32_t)),
@@ -114,11 +107,7 @@ unsigned GpuCache::texture(std::string_view name) {
 }
 
 void GpuCache::release() {
-  for (auto& [key, entry] : meshes_) {
-    glDeleteVertexArrays(1, &entry.gpu.vao);
-    glDeleteBuffers(1, &entry.gpu.vertexBuffer);
-    glDeleteBuffers(1, &entry.gpu.indexBuffer);
-  }
+  for (auto& [key, entry] : meshes_) deleteGpuMesh(entry.gpu);
   meshes_.clear();
   for (auto& [key, id] : textures_)
     if (id) glDeleteTextures(1, &id);

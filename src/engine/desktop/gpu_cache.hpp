@@ -29,6 +29,14 @@ struct MeshVertex {
   float uv[2];
 };
 
+// Deletes MESH's vertex array and buffers.
+void deleteGpuMesh(GpuMesh& mesh);
+// A colour channel (0-1) as the byte a vertex stores.
+std::uint8_t colorByte(float v);
+
+// SOURCE when it has its normals, else a copy with them made in COMPUTED.
+const render::Mesh& withNormals(const render::Mesh& source, render::Mesh& computed);
+
 // The vertices of MESH in the upload layout; missing normals are computed, missing
 // colours are white, missing uvs are zero.
 std::vector<MeshVertex> interleave(const render::Mesh& mesh);
