@@ -98,6 +98,27 @@ TEST_F(FailScriptTest, TheStruckObjectFlashesRedAndWhiteAndEndsWhite) {
   EXPECT_EQ(FailScript::failPoint, 2) << "only obstacles count; one without a renderer still counts";
 }
 
+// The struck object goes while it flashes, after a first hit and after the third.
+TEST_F(FailScriptTest, AnObstacleDestroyedDuringItsFlashIsLeftAlone) {
+  for (int hits : {1, 3}) {
+    SCOPED_TRACE(hits);
+    TearDown();
+    SetUp();
+    for (int i = 1; i < hits; ++i) {
+      collide(*cone);
+      seconds(1);
+    }
+    GameObject& truck = obstacle("Truck");
+    frames(1);
+    collide(truck);
+    seconds(0.1);
+    truck.destroy();
+    seconds(2.5);
+    EXPECT_EQ(FailScript::failPoint, hits);
+    EXPECT_EQ(g->loadingAdsPanel->activeSelf(), hits == 3) << "the third hit still fails the level";
+  }
+}
+
 TEST_F(FailScriptTest, TheMidRouteBayHoldsAnAlignedBusInLevelsTenAndFourteen) {
   struct Case {
     int level;

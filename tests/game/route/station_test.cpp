@@ -64,6 +64,20 @@ TEST_F(StationTest, TheArrivalFiresThreeFireworksThenCompletesAfterThreeAndAHalf
   EXPECT_TRUE(g->loadingAdsPanel->activeSelf());
 }
 
+// The fireworks outlast the station: it is gone before the arrival switches it off.
+TEST_F(StationTest, AStationDestroyedDuringTheFireworksIsLeftAloneAndTheLevelStillCompletes) {
+  GameObject& b = arrange(0);
+  PlayerScript& ps = stationOf(b);
+  ps.onTriggerEnter(*station);
+  seconds(0.3);
+  station->destroy();
+  station = nullptr;
+  seconds(3.3);
+  EXPECT_TRUE(PlayerScript::completelvl);
+  EXPECT_FALSE(ps.complete_Anim->activeSelf());
+  EXPECT_TRUE(g->loadingAdsPanel->activeSelf());
+}
+
 TEST_F(StationTest, DrivingOutDuringTheSequenceEmptiesTheBarButStillCompletes) {
   GameObject& b = arrange(0);
   PlayerScript& ps = stationOf(b);
