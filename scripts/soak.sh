@@ -2,8 +2,8 @@
 # A soak: the autopilot plays every transport, parking and route level over and over in
 # one process of the AddressSanitizer build, with the stored settings in a real file, for
 # about MINUTES minutes. It fails on a crash, a sanitizer report, a leak at exit (LSan) or
-# an expectation that stops holding, and prints the memory at the end of the first round
-# and at the end, and the growth per hour.
+# an expectation that stops holding, and prints the memory at a late point and at the end,
+# and the growth per hour between them.
 # Usage: scripts/soak.sh [MINUTES] [BUILD_DIR]   (60 and build/asan by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,13 +55,19 @@ if [ "$status" -ne 0 ]; then
   echo "soak: FAILED with exit $status"
   exit 1
 fi
-# Memory after the first round against the end, in kB, and the growth per hour.
+# Memory from a late point to the end, in kB, and the growth per hour. The first rounds
+# still load scenes and fill the allocator's pools for the first time, and on a loaded
+# machine a round runs longer than the timed one: a start taken inside them counts that
+# warm-up as growth. The start is the first sample past three rounds and past a quarter
+# of the run.
 awk -v round="$round" '
-  $1 >= round && !first { first = $2; t1 = $1 }
-  { last = $2; t2 = $1 }
+  { t[NR] = $1; kb[NR] = $2; if ($2 > peak) peak = $2 }
   END {
-    if (!first || t2 <= t1) { print "soak: too short to measure memory growth"; exit }
-    printf "soak: %d kB after the first round, %d kB at the end (%.0f s later): %.1f MB per hour\n",
-           first, last, t2 - t1, (last - first) / 1024 / ((t2 - t1) / 3600)
+    start = 3 * round
+    if (t[NR] / 4 > start) start = t[NR] / 4
+    for (i = 1; i <= NR && t[i] < start; i++) {}
+    if (i >= NR) { print "soak: too short to measure memory growth"; exit }
+    printf "soak: %d kB at %d s, %d kB at the end (%d s later, peak %d kB): %.1f MB per hour\n",
+           kb[i], t[i], kb[NR], t[NR] - t[i], peak, (kb[NR] - kb[i]) / 1024 / ((t[NR] - t[i]) / 3600)
   }' "$out/rss.txt"
 echo "soak: no crash, no sanitizer report, no leak"
