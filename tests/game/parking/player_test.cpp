@@ -1,5 +1,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/component.hpp"
+#include "game/parking/fail_volume.hpp"
 #include "parking_fixture.hpp"
 
 namespace parking_test {
@@ -130,6 +131,23 @@ TEST_F(PlayerTest, FailVolumeFailsAtOnceWithAFullMeter) {
   EXPECT_TRUE(uiButtonsParking::failFlag);
   EXPECT_TRUE(kinematic(h.gameObject()));
   EXPECT_EQ(Player::Cont, 3);
+}
+
+TEST_F(PlayerTest, TheFirstFailureGivesTheReason) {
+  for (bool hitsFirst : {false, true}) {
+    TearDown();
+    SetUp();
+    Player& h = bus();
+    start();
+    frames(1);
+    if (hitsFirst)
+      for (int i = 0; i < 3; ++i) hit(h, tagged("Car", "TrafficCar"));
+    GameObject& edge = tagged("West", "Fail");
+    edge.addComponent<game::parking::FailVolume>().reason = "Off the lot";
+    h.onTriggerEnter(edge);
+    EXPECT_TRUE(uiButtonsParking::failFlag);
+    EXPECT_EQ(uiButtonsParking::failReason, hitsFirst ? "Three hits" : "Off the lot");
+  }
 }
 
 TEST_F(PlayerTest, ParkVolumeFreezesAndRaisesTheOpenedLevelsOneStep) {
