@@ -84,7 +84,7 @@ class RouteHud:
         back = element(p, "Bar", "bottom", (0, 22), (420, 24))
         image(back, sprite="ui_bar", color=[0.3, 0.32, 0.36, 1], hit=False)
         fill = element(back, "Fill", "centre", (0, 0), (0, 0), stretch=True)
-        image(fill, sprite="ui_bar", color=YELLOW, hit=False, sliced=False, fillMethod="horizontal", fillAmount=0.0)
+        image(fill, sprite="ui_bar", color=YELLOW, hit=False, fillMethod="horizontal", fillAmount=0.0)
         p.comp("Animation", clip="pulse", duration=0.8, loop=True, **{"from": 1.0, "to": 1.04})
         self.arrival = p
         self.fill_bar = fill

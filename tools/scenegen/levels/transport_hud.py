@@ -176,6 +176,6 @@ def progress_props(parent, name, component, caption):
     back = element(p, "Bar", "bottom", (0, 22), (420, 24))
     image(back, sprite="ui_bar", color=[0.3, 0.32, 0.36, 1], hit=False)
     fill = layer(back, "Fill")
-    image(fill, sprite="ui_bar", color=YELLOW, hit=False, sliced=False, fillMethod="horizontal", fillAmount=0.0)
+    image(fill, sprite="ui_bar", color=YELLOW, hit=False, fillMethod="horizontal", fillAmount=0.0)
     p.comp(component, filler=Ref(fill))
     return p
