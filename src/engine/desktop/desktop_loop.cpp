@@ -29,9 +29,8 @@
 
 namespace engine::desktop {
 
-namespace {
+namespace {}  // namespace
 
-// The process's peak resident memory in kilobytes (VmHWM), 0 when unknown.
 long peakMemoryKb() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -39,8 +38,6 @@ long peakMemoryKb() {
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   return 0;
 }
-
-}  // namespace
 
 double nowSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -113,6 +110,7 @@ int DesktopLoop::run() {
     core::startup::mark("first frame");
     if (!options_.screenshotFile.empty() && nowSeconds() - startTime_ >= options_.screenshotAfterSeconds) {
       reportStartup();
+      playingPeakKb_ = peakMemoryKb();
       return takeScreenshot();
     }
     present();
@@ -312,16 +310,20 @@ void DesktopLoop::reportStartup() {
 
 void DesktopLoop::report() const {
   const FrameSample mean = stats_.mean();
+  // The peak while playing; a screenshot's own read-back and encoding come after it.
+  const std::string withScreenshot =
+      playingPeakKb_ ? " (" + std::to_string(peakMemoryKb() / 1024) + " MB with the screenshot)" : "";
   const PassCalls& c = mean.calls;
   std::printf(
       "frame report: %zu frames, frame time median %.2f ms, p99 %.2f ms; game CPU median %.2f ms "
       "(logic %.2f; last second: draw lists %.2f, UI %.2f), GL calls median %.2f ms, rasteriser (glFinish) median "
       "%.2f ms; draw calls %d (shadow %d, sky %d, opaque %d, transparent %d, UI %d), triangles %llu; "
-      "first frame %.0f ms; peak memory %ld MB; multisamples %d (%s)\n",
+      "first frame %.0f ms; peak memory %ld MB%s; multisamples %d (%s)\n",
       record_.size(), record_.percentile(50), record_.percentile(99), gameRecord_.percentile(50),
       logicRecord_.percentile(50), mean.drawListMs, mean.uiMs, glRecord_.percentile(50), finishRecord_.percentile(50),
       c.total(), c.shadow, c.sky, c.opaque, c.transparent, c.ui, static_cast<unsigned long long>(mean.triangles),
-      firstFrameMs_, peakMemoryKb() / 1024, window_.multisamples(), window_.glRenderer().c_str());
+      firstFrameMs_, (playingPeakKb_ ? playingPeakKb_ : peakMemoryKb()) / 1024, withScreenshot.c_str(),
+      window_.multisamples(), window_.glRenderer().c_str());
 }
 
 }  // namespace engine::desktop

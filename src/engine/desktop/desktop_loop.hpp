@@ -85,6 +85,7 @@ class DesktopLoop {
   bool startupReported_ = false;
   double startTime_ = 0;
   double firstFrameMs_ = -1;
+  long playingPeakKb_ = 0;  // the peak memory before a screenshot was taken
   // Step timing for the overlay, from the frame loop's step observer.
   double stepStart_ = 0;
   std::string step_;
@@ -95,5 +96,7 @@ class DesktopLoop {
 
 // Seconds on a monotonic clock.
 double nowSeconds();
+// The process's peak resident memory in kilobytes (VmHWM), 0 when unknown.
+long peakMemoryKb();
 
 }  // namespace engine::desktop

@@ -60,6 +60,9 @@ ShaderProgram::ShaderProgram(std::string name, std::string_view vertexSource, st
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
   glLinkProgram(program_);
+  // Detached, the stages' sources and compiled forms are freed now, not with the program.
+  glDetachShader(program_, vs);
+  glDetachShader(program_, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
