@@ -114,6 +114,9 @@ void WorldImpl::pushTransforms() {
       // A kinematic body keeps its last pose as the start of the move, so Bullet
       // gives it the velocity that pushes others; a dynamic one is teleported.
       if (!b.kinematicInWorld) body.setInterpolationWorldTransform(body.getWorldTransform());
+      // The world inertia follows the new rotation now: a body that cannot turn keeps
+      // it through its steps, and the vehicle's wheels read it.
+      body.updateInertiaTensor();
       b.writtenVersion = t.version();
       b.writtenBasis = body.getWorldTransform().getBasis();
     }
@@ -337,6 +340,7 @@ void WorldImpl::deliver() {
 void WorldImpl::placeBody(BodyEntry& b, const btTransform& t) {
   btRigidBody& body = *b.body;
   body.setWorldTransform(t);
+  body.updateInertiaTensor();
   body.setInterpolationWorldTransform(t);
   body.setLinearVelocity(btVector3(0, 0, 0));
   body.setAngularVelocity(btVector3(0, 0, 0));
