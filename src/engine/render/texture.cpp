@@ -98,7 +98,7 @@ std::shared_ptr<const Texture> TextureLibrary::find(std::string_view name) {
 }
 
 std::optional<TextureSize> TextureLibrary::size(std::string_view name) {
-  auto it = entries_.find(std::string(name));
+  auto it = entries_.find(name);
   if (it == entries_.end() || it->second.failed) return std::nullopt;
   if (it->second.size != TextureSize{}) return it->second.size;
   if (!find(name)) return std::nullopt;
@@ -106,7 +106,7 @@ std::optional<TextureSize> TextureLibrary::size(std::string_view name) {
 }
 
 void TextureLibrary::releasePixels(std::string_view name) {
-  auto it = entries_.find(std::string(name));
+  auto it = entries_.find(name);
   if (it != entries_.end() && it->second.generator) it->second.texture.reset();
 }
 
