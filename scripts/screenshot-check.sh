@@ -43,9 +43,10 @@ echo "screenshot-check: ${game} --scenario (first level) --window"
 "${display[@]}" "$game" --scenario "$scenario" --window
 python3 scripts/png_check.py "$played" --size 1280x720
 
-# The window that plays scenario frames, and the merged scenery, checked by their pixels.
+# The window that plays scenario frames, the merged scenery and the UI's batching, checked by
+# their pixels and draw calls.
 if [ -x "$build/tests/test_engine_desktop" ]; then
-  "${display[@]}" "$build/tests/test_engine_desktop" --gtest_filter='PlaybackWindow.*:StaticBatches.*'
+  "${display[@]}" "$build/tests/test_engine_desktop" --gtest_filter='PlaybackWindow.*:StaticBatches.*:UiPainter.*'
 fi
 
 # The art's own street scene, drawn by the window and checked pixel by pixel.

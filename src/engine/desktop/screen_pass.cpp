@@ -101,7 +101,8 @@ void ScreenPass::drawImage(const ui::Image& image) {
   const core::Color color = image.drawColor();
   if (color.a <= 0) return;
   const Corners corners = screenCorners(*rect);
-  unsigned texture = painter_.white();
+  unsigned texture = 0;  // none: the image array's white layer
+  const UiImageArray::Slot* slot = nullptr;
   UvRect uv;
   ImageShape shape;
   shape.fill = image.fillMethod;
@@ -112,9 +113,9 @@ void ScreenPass::drawImage(const ui::Image& image) {
     const render::Sprite* sprite = render::sprites().find(image.sprite);
     const std::optional<render::TextureSize> source = sprite ? render::textures().size(sprite->texture) : std::nullopt;
     // A texture that fails when it is made draws as the plain image, as an unknown one.
-    const unsigned made = source ? textures_.texture(sprite->texture) : 0;
-    if (made) {
-      texture = made;
+    slot = source ? painter_.imageSlot(sprite->texture) : nullptr;
+    texture = source && !slot ? textures_.texture(sprite->texture) : 0;
+    if (slot || texture) {
       const render::PixelRect r = sprite->uvRect(source->width, source->height);
       uv = {r.x, r.y, r.x + r.width, r.y + r.height};
       if (image.sliced) {
@@ -131,7 +132,16 @@ void ScreenPass::drawImage(const ui::Image& image) {
     }
   }
   imageQuads(corners, uv, shape, quads_);
-  for (const TexturedQuad& q : quads_) painter_.quad(q.corners, q.uvs, color, texture);
+  if (texture) {
+    for (const TexturedQuad& q : quads_) painter_.quad(q.corners, q.uvs, color, texture);
+    return;
+  }
+  const float su = slot ? slot->uScale : 1, sv = slot ? slot->vScale : 1;
+  const int layer = slot ? slot->layer : UiImageArray::kWhite;
+  for (TexturedQuad& q : quads_) {
+    for (core::Vec2& t : q.uvs) t = {t.x * su, t.y * sv};
+    painter_.arrayQuad(q.corners, q.uvs, color, layer);
+  }
 }
 
 void ScreenPass::drawText(const ui::Text& text) {

@@ -139,26 +139,36 @@ const std::string_view kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aLayer;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out float vLayer;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vLayer = aLayer;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Texts use single-channel glyph atlases: the mode picks where the alpha comes from.
+// A quad reads a layer of the UI's image array (layer 0 or more), or the run's own
+// texture: an image (-1) or a single-channel glyph atlas, whose red is the alpha (-2).
 const std::string_view kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+flat in float vLayer;
 out vec4 fragColor;
+uniform sampler2DArray uImages;
 uniform sampler2D uTexture;
-uniform float uMode;
 void main() {
-  vec4 t = texture(uTexture, vUv);
-  if (uMode > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
+  vec4 t;
+  if (vLayer > -0.5) {
+    t = texture(uImages, vec3(vUv, vLayer));
+  } else {
+    t = texture(uTexture, vUv);
+    if (vLayer < -1.5) t = vec4(1.0, 1.0, 1.0, t.r);
+  }
   fragColor = t * vColor;
 }
 )";

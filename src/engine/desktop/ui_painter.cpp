@@ -27,6 +27,8 @@ UiPainter::UiPainter() : program_("ui", shaders::kUiVertex, shaders::kUiFragment
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, layer)));
   glBindVertexArray(0);
   const std::uint8_t pixel[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -35,7 +37,8 @@ UiPainter::UiPainter() : program_("ui", shaders::kUiVertex, shaders::kUiFragment
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   program_.use();
-  glUniform1i(program_.uniform("uTexture"), 0);
+  glUniform1i(program_.uniform("uImages"), 0);
+  glUniform1i(program_.uniform("uTexture"), 1);
 }
 
 UiPainter::~UiPainter() { release(); }
@@ -48,6 +51,7 @@ void UiPainter::release() {
   glDeleteTextures(1, &white_);
   for (auto& [font, atlas] : atlases_) glDeleteTextures(1, &atlas.texture);
   atlases_.clear();
+  images_.release();
   program_ = ShaderProgram();
 }
 
@@ -62,16 +66,23 @@ void UiPainter::begin(int screenWidth, int screenHeight) {
 }
 
 void UiPainter::quad(const Corners& c, const Corners& uv, core::Color color, unsigned texture, bool glyphs) {
+  push(c, uv, color, glyphs ? -2.0f : -1.0f, texture);
+}
+
+void UiPainter::arrayQuad(const Corners& c, const Corners& uv, core::Color color, int layer) {
+  push(c, uv, color, static_cast<float>(layer), 0);
+}
+
+void UiPainter::push(const Corners& c, const Corners& uv, core::Color color, float layer, unsigned texture) {
   if (color.a <= 0) return;
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().glyphs != glyphs)
-    runs_.push_back({texture, glyphs, vertices_.size(), 0});
+  if (runs_.empty() || (texture && runs_.back().texture && runs_.back().texture != texture))
+    runs_.push_back({texture, vertices_.size(), 0});
+  else if (texture)
+    runs_.back().texture = texture;
   const std::uint8_t rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   for (int i : {0, 1, 2, 0, 2, 3}) {
-    Vertex v{c[static_cast<std::size_t>(i)].x,
-             c[static_cast<std::size_t>(i)].y,
-             uv[static_cast<std::size_t>(i)].x,
-             uv[static_cast<std::size_t>(i)].y,
-             {rgba[0], rgba[1], rgba[2], rgba[3]}};
+    Vertex v{c[static_cast<std::size_t>(i)].x,  c[static_cast<std::size_t>(i)].y,     uv[static_cast<std::size_t>(i)].x,
+             uv[static_cast<std::size_t>(i)].y, {rgba[0], rgba[1], rgba[2], rgba[3]}, layer};
     vertices_.push_back(v);
   }
   runs_.back().count += 6;
@@ -83,7 +94,10 @@ void UiPainter::image(unsigned texture, ScreenRect r, UvRect uv, core::Color col
                            core::Vec2{r.x + r.width, r.y + r.height}, core::Vec2{r.x, r.y + r.height}};
   const Corners uvs = {core::Vec2{uv.u0, uv.v0}, core::Vec2{uv.u1, uv.v0}, core::Vec2{uv.u1, uv.v1},
                        core::Vec2{uv.u0, uv.v1}};
-  quad(corners, uvs, color, texture ? texture : white_);
+  if (!texture || texture == white_)
+    arrayQuad(corners, uvs, color, UiImageArray::kWhite);
+  else
+    quad(corners, uvs, color, texture);
 }
 
 void UiPainter::rect(ScreenRect r, core::Color color) { image(white_, r, {}, color); }
@@ -162,12 +176,14 @@ void UiPainter::flush() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, images_.prepare());
+  glActiveTexture(GL_TEXTURE1);
   for (const Run& run : runs_) {
-    glBindTexture(GL_TEXTURE_2D, run.texture);
-    glUniform1f(program_.uniform("uMode"), run.glyphs ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : white_);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     ++drawCalls_;
   }
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -12,6 +12,7 @@
 #include "engine/core/math.hpp"
 #include "engine/desktop/font_atlas.hpp"
 #include "engine/desktop/shader.hpp"
+#include "engine/desktop/ui_image_array.hpp"
 
 namespace engine::desktop {
 
@@ -38,7 +39,13 @@ class UiPainter {
   // Draws what is gathered and restores the state the 3D pass expects.
   void end();
 
+  // A quad of TEXTURE (an image, or a glyph atlas when GLYPHS); a change of texture starts a
+  // new draw call.
   void quad(const Corners& corners, const Corners& uvs, core::Color color, unsigned texture, bool glyphs = false);
+  // A quad of the image array's LAYER (uvs within the layer): it joins whatever call is open.
+  void arrayQuad(const Corners& corners, const Corners& uvs, core::Color color, int layer);
+  // The image array's layer of library texture NAME; null when the image keeps its own texture.
+  const UiImageArray::Slot* imageSlot(std::string_view name) { return images_.slot(name); }
   void rect(ScreenRect r, core::Color color);
   void image(unsigned texture, ScreenRect r, UvRect uv, core::Color color);
   void text(FontAtlas& font, std::string_view text, const TextBox& box, core::Color color);
@@ -57,12 +64,13 @@ class UiPainter {
   struct Vertex {
     float x, y, u, v;
     std::uint8_t rgba[4];
+    float layer;
   };
   struct Run {
-    unsigned texture;
-    bool glyphs;
+    unsigned texture;  // 0 while only array quads are in it
     std::size_t first, count;
   };
+  void push(const Corners& corners, const Corners& uvs, core::Color color, float layer, unsigned texture);
   unsigned atlasTexture(FontAtlas& font);
   void flush();
 
@@ -79,6 +87,7 @@ class UiPainter {
   };
   std::unordered_map<const FontAtlas*, Atlas> atlases_;
   TextLayout layout_;
+  UiImageArray images_;
   int drawCalls_ = 0, quads_ = 0;
   double glMs_ = 0;
   bool released_ = false;
