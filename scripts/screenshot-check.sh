@@ -46,7 +46,7 @@ python3 scripts/png_check.py "$played" --size 1280x720
 # The window that plays scenario frames, the merged scenery and the UI's batching, checked by
 # their pixels and draw calls.
 if [ -x "$build/tests/test_engine_desktop" ]; then
-  "${display[@]}" "$build/tests/test_engine_desktop" --gtest_filter='PlaybackWindow.*:StaticBatches.*:UiPainter.*'
+  "${display[@]}" "$build/tests/test_engine_desktop" --gtest_filter='PlaybackWindow.*:StaticBatches.*:UiPainter.*:LoadingView.*'
 fi
 
 # The art's own street scene, drawn by the window and checked pixel by pixel.

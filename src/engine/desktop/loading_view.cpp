@@ -23,7 +23,7 @@ void drawLoadingView(UiPainter& painter, FontLibrary& fonts, int width, int heig
   glClearColor(kPanel.r, kPanel.g, kPanel.b, kPanel.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float pixels = kLabelPixels * std::max(static_cast<float>(height), 1.0f) / kReferenceHeight;
-  FontAtlas& font = fonts.font("", pixels);
+  FontAtlas& font = fonts.font("DejaVuSans-Bold", pixels);
   const float scale = pixels / static_cast<float>(font.pixels());
   painter.begin(width, height);
   const TextBox box{
