@@ -4,6 +4,7 @@
 // slot's generation in one table of every live object, so taking, copying and checking
 // a handle allocate nothing. A freed slot moves its generation on: a handle to a
 // destroyed object never reaches the object that later takes its slot.
+// The table is the frame loop's: objects are made and handles checked on its thread.
 #pragma once
 
 #include <cstddef>
