@@ -135,14 +135,14 @@ def display_model(parent, name, model, active=True, tag=None):
     return o
 
 
-def chase_camera(cameras):
+def chase_camera(cameras, overhead=32.0):
     """The camera that follows the player's bus, with the views the camera button and C
     step through: chase, close chase, the driver's cabin (at each bus's "DriverSeat")
-    and overhead. It carries the level's audio listener."""
+    and overhead, OVERHEAD metres up. It carries the level's audio listener."""
     chase = cameras.add(Obj("ChaseCamera", pos=(0, 6, -12)))
     chase.comp("Camera", fieldOfView=55.0, nearClip=0.3, farClip=700.0, depth=0.0)
     chase.comp("ChaseCamera", distance=13.0, height=5.5, lookHeight=1.8,
-               views=[[8.5, 4.2, 2.0], [-4.0, 2.4, 2.0], [4.0, 32.0, 0.0]])
+               views=[[8.5, 4.2, 2.0], [-4.0, 2.4, 2.0], [4.0, overhead, 0.0]])
     chase.comp("AudioListener")
     return chase
 

@@ -56,7 +56,9 @@ class ParkingScene:
         starts = [starts_root.add(lv.start_point()) for lv in built]
 
         cameras = Obj("Cameras")
-        self.chase_camera = fleet.chase_camera(cameras)
+        # Higher over a car park than over a street: a bus backing in sees its bay's end
+        # in the overhead view from some 20 m out.
+        self.chase_camera = fleet.chase_camera(cameras, overhead=44.0)
         # On a lot the way is short: the arrow looks less far ahead, and points behind
         # the bus where it backs into the bay.
         fleet.guidance_arrow(cameras, lookAhead=10.0, leadSeconds=1.0)
