@@ -7,7 +7,9 @@ namespace engine::desktop {
 
 namespace {
 
-auto orderOf(const DrawKey& k) { return std::make_tuple(k.unlit, k.mesh, k.texture, k.tiling.x, k.tiling.y); }
+auto orderOf(const DrawKey& k) {
+  return std::make_tuple(k.unlit, k.meshOrder, k.mesh, k.texture, k.tiling.x, k.tiling.y);
+}
 
 // A total order (ties broken by gathering order), so an in-place sort, which needs no
 // buffer, gives what a stable sort would.

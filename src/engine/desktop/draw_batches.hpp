@@ -16,6 +16,9 @@ struct DrawKey {
   core::Vec2 tiling{1, 1};
   bool transparent = false;
   bool unlit = false;
+  // The mesh's upload order, which sorts before its address: meshes that touch (a wheel's
+  // disc in its arch) then draw in the same order in every run and build.
+  unsigned meshOrder = 0;
   friend bool operator==(const DrawKey&, const DrawKey&) = default;
 };
 

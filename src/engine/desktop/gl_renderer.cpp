@@ -256,7 +256,9 @@ void GlRenderer::gather(const Mat4& viewProjection, Vec3 eye, render::FrameStats
       continue;
     }
     DrawItem item;
-    item.key.mesh = &cache_->mesh(mesh);
+    const GpuMesh& gpu = cache_->mesh(mesh);
+    item.key.mesh = &gpu;
+    item.key.meshOrder = gpu.order;
     if (!forShadow) {
       item.key.transparent = material.transparent;
       item.key.unlit = material.unlit;
@@ -284,7 +286,8 @@ void GlRenderer::gatherStatic(const Mat4& viewProjection, render::FrameStats& st
       continue;
     }
     DrawItem item;
-    item.key = forShadow ? DrawKey{&batch.gpu} : batch.key;
+    item.key = batch.key;
+    if (forShadow) item.key = DrawKey{.mesh = &batch.gpu, .meshOrder = batch.gpu.order};
     item.color = {1, 1, 1, 1};
     item.order = items_.size();
     items_.push_back(item);

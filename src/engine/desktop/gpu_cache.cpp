@@ -62,6 +62,7 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<const render::Mesh>& source)
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(source->indices.size() * sizeof(std::uint32_t)),
                source->indices.data(), GL_STATIC_DRAW);
   gpu.indexCount = static_cast<int>(source->indices.size());
+  gpu.order = ++uploads_;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   enableInstanceAttributes();
   glBindVertexArray(0);

@@ -19,6 +19,7 @@ struct GpuMesh {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   int indexCount = 0;
+  unsigned order = 0;  // uploads count from 1
 };
 
 // Interleaved vertex as the mesh shader reads it.
@@ -62,6 +63,7 @@ class GpuCache {
     GpuMesh gpu;
   };
   unsigned instanceBuffer_;
+  unsigned uploads_ = 0;
   std::unordered_map<const render::Mesh*, MeshEntry> meshes_;
   core::StringMap<unsigned> textures_;  // GL names, 0 for an unknown texture
 };

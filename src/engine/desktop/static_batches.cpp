@@ -168,8 +168,9 @@ void StaticBatches::rebuild(const GroupKey& key, Batch& batch) {
   }
   batch.bounds = {lo, hi};
   batch.castShadows = key.castShadows;
-  batch.key = DrawKey{&batch.gpu, key.texture, {key.tilingX, key.tilingY}, false, key.unlit};
   if (!batch.gpu.vao) {
+    // After every single mesh, in the order the batches were first made.
+    batch.gpu.order = kFirstOrder + ++made_;
     glGenVertexArrays(1, &batch.gpu.vao);
     glGenBuffers(1, &batch.gpu.vertexBuffer);
     glGenBuffers(1, &batch.gpu.indexBuffer);
@@ -190,6 +191,7 @@ void StaticBatches::rebuild(const GroupKey& key, Batch& batch) {
                indices_.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   batch.gpu.indexCount = static_cast<int>(indices_.size());
+  batch.key = DrawKey{&batch.gpu, key.texture, {key.tilingX, key.tilingY}, false, key.unlit, batch.gpu.order};
 }
 
 }  // namespace engine::desktop

@@ -106,6 +106,8 @@ class StaticBatches {
   std::map<GroupKey, Batch> batches_;
   std::vector<char> merged_;
   std::size_t mergedCount_ = 0;
+  static constexpr unsigned kFirstOrder = 1u << 30;
+  unsigned made_ = 0;
   // Reused while building a batch.
   struct Member {
     std::uint64_t fileOrder;

@@ -58,4 +58,15 @@ TEST(DrawBatches, EqualItemsKeepTheirGatheringOrder) {
     }
 }
 
+// Meshes draw in the order they were uploaded, whatever their addresses, so touching faces
+// show the same way in every run.
+TEST(DrawBatches, MeshesDrawInUploadOrderNotByAddress) {
+  std::vector<DrawItem> items = {item(1, 0), item(2, 0), item(3, 0)};
+  items[0].key.meshOrder = 3, items[1].key.meshOrder = 1, items[2].key.meshOrder = 2;
+  engine::desktop::buildBatches(items);
+  EXPECT_EQ(items[0].key.meshOrder, 1u);
+  EXPECT_EQ(items[1].key.meshOrder, 2u);
+  EXPECT_EQ(items[2].key.meshOrder, 3u);
+}
+
 }  // namespace
