@@ -92,6 +92,12 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
   return nullptr;
 }
 
+// Scene fields the content may leave empty are switched through this: a null object is
+// left alone.
+inline void setActive(GameObject* object, bool on) {
+  if (object) object->setActive(on);
+}
+
 template <class T>
 T* GameObject::getComponentInParent() const {
   for (const GameObject* o = this; o; o = o->parent())

@@ -9,10 +9,6 @@
 namespace game::controls {
 
 namespace {
-void setActive(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-
 GameObject* firstChild(GameObject* o) {
   if (!o) return nullptr;
   std::vector<GameObject*> kids = o->children();

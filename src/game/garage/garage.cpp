@@ -37,18 +37,14 @@ bool owned(int bus) { return bus == 0 || p::getInt(p::key("Bus", bus)) == 1; }
 
 int price(int bus) { return kPrices.at(static_cast<size_t>(bus)); }
 
-void garage::setActive(GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
-void garage::setActive(const std::vector<GameObject*>& list, int index, bool on) {
+void garage::setActiveAt(const std::vector<GameObject*>& list, int index, bool on) {
   if (index >= 0 && static_cast<size_t>(index) < list.size()) setActive(list[static_cast<size_t>(index)], on);
 }
 
 void garage::start() {
   p::setTimeScale(1);
   BusIndex = 0;
-  setActive(LockBtns, 0, true);
+  setActiveAt(LockBtns, 0, true);
 }
 
 void garage::update() {
@@ -67,31 +63,31 @@ void garage::StoreFunction(const std::string& Button) {
   } else if (Button == "back") {
     p::loadScene(kHomeBuildIndex);
   } else if (Button == "purchaseOK") {
-    setActive(Panels, 0, true);
-    setActive(Panels, 2, false);
+    setActiveAt(Panels, 0, true);
+    setActiveAt(Panels, 2, false);
   } else if (Button == "failpurchaseclose") {
-    setActive(Panels, 3, false);
+    setActiveAt(Panels, 3, false);
   }
 }
 
 void garage::cameOnView(int bus) {
   if (owned(bus)) {
     // Bus 0's entry is no lock: it is shown while bus 0 is on view.
-    setActive(LockBtns, bus, bus == 0);
+    setActiveAt(LockBtns, bus, bus == 0);
     BusIndex = bus;
   } else {
-    setActive(LockBtns, bus, true);
+    setActiveAt(LockBtns, bus, true);
   }
 }
 
 void garage::stepRight() {
-  for (int c : kStepViewsOff) setActive(cameras, c, false);
+  for (int c : kStepViewsOff) setActiveAt(cameras, c, false);
   if (i < 0 || i >= kLastBus) return;
-  for (int k = 0; k <= 3; ++k) setActive(LockBtns, k, false);
+  for (int k = 0; k <= 3; ++k) setActiveAt(LockBtns, k, false);
   const Views& v = kRight[static_cast<size_t>(i)];
-  setActive(cameras, v.off, false);
+  setActiveAt(cameras, v.off, false);
   if (i == 0) setActive(MainCam, false);
-  setActive(cameras, v.on, true);
+  setActiveAt(cameras, v.on, true);
   int bus = i + 1;
   if (bus == 2 && owned(bus)) p::log("44");
   if (i == 2) p::log("55");
@@ -100,20 +96,20 @@ void garage::stepRight() {
 }
 
 void garage::stepLeft() {
-  for (int c : kStepViewsOff) setActive(cameras, c, false);
+  for (int c : kStepViewsOff) setActiveAt(cameras, c, false);
   if (i == 0) {
     p::log("0");
     BusIndex = 0;
-    setActive(LockBtns, 0, true);
-    for (int k = 1; k <= kLastBus; ++k) setActive(LockBtns, k, false);
+    setActiveAt(LockBtns, 0, true);
+    for (int k = 1; k <= kLastBus; ++k) setActiveAt(LockBtns, k, false);
     return;
   }
   if (i < 0 || i > kLastBus) return;
   if (i == kLastBus) p::log("0000");
-  for (int k = 0; k <= kLastBus; ++k) setActive(LockBtns, k, false);
+  for (int k = 0; k <= kLastBus; ++k) setActiveAt(LockBtns, k, false);
   const Views& v = kLeft[static_cast<size_t>(i)];
-  setActive(cameras, v.off, false);
-  setActive(cameras, v.on, true);
+  setActiveAt(cameras, v.off, false);
+  setActiveAt(cameras, v.on, true);
   int bus = i - 1;
   cameOnView(bus);
   i = bus;
@@ -123,17 +119,17 @@ void garage::buy(int bus) {
   if (bus == 1) describeLockButtons();
   // A bus already owned is never charged for again: its lock only goes away.
   if (owned(bus)) {
-    setActive(LockBtns, bus, false);
+    setActiveAt(LockBtns, bus, false);
     return;
   }
   int coins = p::getInt("coins");
   if (coins < price(bus)) {
-    setActive(Panels, 3, true);
+    setActiveAt(Panels, 3, true);
     return;
   }
   p::setInt("coins", coins - price(bus));
-  setActive(Panels, 2, true);
-  setActive(LockBtns, bus, false);
+  setActiveAt(Panels, 2, true);
+  setActiveAt(LockBtns, bus, false);
   p::setInt(p::key("Bus", bus), 1);
 }
 
@@ -146,9 +142,9 @@ void garage::describeLockButtons() {
 
 Routine garage::loading() {
   setActive(coinbar, false);
-  setActive(Panels, 4, true);
+  setActiveAt(Panels, 4, true);
   co_await engine::core::seconds(kSelectOverlaySeconds);
-  setActive(Panels, 4, false);
+  setActiveAt(Panels, 4, false);
   setActive(loadingpanel, true);
 }
 

@@ -49,8 +49,7 @@ class garage : public engine::core::Component {
   void describeLockButtons();
   // After a step onto BUS: an owned bus hides its lock and becomes the choice.
   void cameOnView(int bus);
-  static void setActive(const std::vector<GameObject*>& list, int index, bool on);
-  static void setActive(GameObject* object, bool on);
+  static void setActiveAt(const std::vector<GameObject*>& list, int index, bool on);
 };
 
 // Bus 0 has no key and is always owned; the others only when their key is exactly 1.

@@ -13,11 +13,7 @@ namespace game::garage {
 
 namespace p = game::platform;
 
-namespace {
-void setActive(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
+namespace {}  // namespace
 
 int levelReward(int hits) {
   static constexpr int kRewards[] = {1000, 750, 500};

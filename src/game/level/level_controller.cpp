@@ -11,10 +11,6 @@ namespace game::level {
 namespace p = game::platform;
 using p::Corner;
 
-void LevelController::setActive(GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
 GameObject* LevelController::entry(const std::vector<GameObject*>& list, int index) {
   if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
   return list[static_cast<size_t>(index)];

@@ -91,7 +91,6 @@ class LevelController : public engine::core::Component {
   // Writes the failure's reason on the failed panel; FALLBACK when none was given.
   void showFailReason(std::string_view fallback);
 
-  static void setActive(GameObject* object, bool on);
   // Entry INDEX of LIST, null when out of range.
   static GameObject* entry(const std::vector<GameObject*>& list, int index);
 

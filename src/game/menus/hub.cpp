@@ -10,11 +10,7 @@ namespace game::menus {
 namespace p = game::platform;
 using p::Corner;
 
-namespace {
-void setActive(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
+namespace {}  // namespace
 
 void main::start() {
   p::neverSleep();

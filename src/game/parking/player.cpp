@@ -17,10 +17,6 @@ namespace game::parking {
 namespace p = game::platform;
 
 namespace {
-void setActive(GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
 bool activeInScene(const GameObject* object) { return object && object->activeInHierarchy(); }
 
 bool isObstacle(const std::string& tag) { return tag == "obstacle" || tag == "obstacles"; }

@@ -21,8 +21,4 @@ bool facesTheWayOf(const engine::core::GameObject& a, const engine::core::GameOb
   return forwardAngle(a, b) <= kAlignedDegrees + kAngleSlack;
 }
 
-void setActive(engine::core::GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
 }  // namespace game::route

@@ -13,6 +13,4 @@ float forwardAngle(const engine::core::GameObject& a, const engine::core::GameOb
 // Whether A faces B's way within kAlignedDegrees; exactly 8 degrees still counts.
 bool facesTheWayOf(const engine::core::GameObject& a, const engine::core::GameObject& b);
 
-void setActive(engine::core::GameObject* object, bool on);
-
 }  // namespace game::route

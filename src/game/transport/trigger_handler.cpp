@@ -17,10 +17,6 @@ namespace game::transport {
 namespace p = game::platform;
 
 namespace {
-void setActive(GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
 void setStage(const std::vector<GameObject*>& stage, size_t index, bool on) {
   if (index < stage.size()) setActive(stage[index], on);
 }
