@@ -176,11 +176,12 @@ Mesh guideArrow() {
   for (int i = 0; i < 2; ++i) {
     const float z = -1.9f + 2.0f * static_cast<float>(i);
     const Color c = i == 1 ? rgb(60, 230, 255) : rgb(30, 170, 235);
-    // Outlines in x and -z (the frame turns them flat): a chevron pointing to -y = +z,
-    // as its two arms, since an extruded outline must be convex; filled in, its notch
-    // made a flat triangle that seen from above read as pointing sideways.
-    b.extrude({{0, -(z + 1.8f)}, {-1.8f, -z}, {-1.1f, -z}, {0, -(z + 1.0f)}}, 0, 0.25f, c);
-    b.extrude({{0, -(z + 1.8f)}, {0, -(z + 1.0f)}, {1.1f, -z}, {1.8f, -z}}, 0, 0.25f, c);
+    // Outlines in x and -z (the frame turns them flat): a pointed chevron to -y = +z,
+    // as its two arms, since an extruded outline must be convex. A filled-in or
+    // right-angled chevron seen from above read as pointing sideways.
+    const float tip = -(z + 2.2f), notch = -(z + 1.4f);
+    b.extrude({{0, tip}, {-1.5f, -z}, {-0.9f, -z}, {0, notch}}, 0, 0.25f, c);
+    b.extrude({{0, tip}, {0, notch}, {0.9f, -z}, {1.5f, -z}}, 0, 0.25f, c);
   }
   b.resetFrame();
   return b.build();

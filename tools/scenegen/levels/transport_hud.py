@@ -6,6 +6,8 @@ from kit.scene import Call, Obj, Ref
 from levels import layout_controls
 from kit.ui import BLUE, DARK, GREEN, INK, RED, WHITE, YELLOW, button, canvas, element, image, layer, text
 
+TRACK = [0.8, 0.82, 0.86, 0.92]  # the damage bar behind its fill
+
 
 # The top edge is kept for the banner (320 x 50 on the short side of 720 pixels, 89
 # units of a portrait window's canvas), so the elements anchored to it start below.
@@ -91,13 +93,14 @@ class Hud:
 
     def damage(self, c):
         bar = element(c, "DamageBar", "top", (0, -112), (360, 34))
-        image(bar, sprite="ui_bar", color=DARK, hit=False)
+        # A light track: once hits shrink the fill, the label's end lies on the track.
+        image(bar, sprite="ui_bar", color=TRACK, hit=False)
         fill_area = layer(bar, "FillArea")
         fill = layer(fill_area, "Fill")
         image(fill, sprite="ui_bar", color=GREEN, hit=False)
         bar.comp("Slider", minValue=0.0, maxValue=3.0, wholeNumbers=True, interactable=False, value=3.0,
                  fillRect=Ref(fill))
-        # Dark ink reads on the green, yellow and red fills alike.
+        # Dark ink reads on the track and on the green, yellow and red fills alike.
         self.hits_left = text(bar, "Label", "Hits left: 3", box=(360, 34), font_size=22, color=INK)
         self.damage_bar = bar
         self.damage_fill = fill
