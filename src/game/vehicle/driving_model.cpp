@@ -46,7 +46,7 @@ std::string DrivingTuning::validate() const {
 }
 
 float torqueFactor(const DrivingTuning& tuning, float speed, Gear gear) {
-  float top = gear == Gear::Drive ? tuning.topSpeed : tuning.reverseTopSpeed;
+  float top = gear == Gear::Reverse ? tuning.reverseTopSpeed : tuning.topSpeed;
   float fraction = std::fabs(speed) / top;
   if (fraction >= 1) return 0;
   // The governor takes the pull away over the last tenth of the range, so the top
@@ -84,14 +84,15 @@ float coastingForce(const DrivingTuning& tuning, float mass, float speed) {
 DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& a, float mass) {
   DriveCommand c;
   bool crawling = std::fabs(forwardSpeed) < tuning.reverseEngageSpeed;
-  if (gear == Gear::Drive && crawling && a.brake > 0 && a.gas == 0 && !a.holdBrake) gear = Gear::Reverse;
-  if (gear == Gear::Reverse && crawling && a.gas > 0) gear = Gear::Drive;
+  const bool forwardGear = gear != Gear::Reverse;
+  if (forwardGear && crawling && a.brake > 0 && a.gas == 0 && !a.holdBrake) gear = Gear::Reverse;
+  if (gear != Gear::Drive && (crawling || gear == Gear::Park) && a.gas > 0) gear = Gear::Drive;
   c.gear = gear;
 
   // In reverse the brake pedal drives backwards and the gas pedal brakes.
-  float pull = gear == Gear::Drive ? a.gas : a.brake;
-  float stop = gear == Gear::Drive ? a.brake : a.gas;
-  float sign = gear == Gear::Drive ? 1.0f : -1.0f;
+  float pull = gear == Gear::Drive ? a.gas : gear == Gear::Reverse ? a.brake : 0.0f;
+  float stop = gear == Gear::Reverse ? a.gas : a.brake;
+  float sign = gear == Gear::Reverse ? -1.0f : 1.0f;
   if (a.holdBrake) {
     pull = 0;
     stop = 1;

@@ -46,7 +46,9 @@ struct DrivingTuning {
   std::string validate() const;
 };
 
-enum class Gear { Drive, Reverse };
+// A vehicle stands in Park where it was placed: it does not creep until its driver
+// first asks it to move, so a bus left alone at a level's start stays at its start.
+enum class Gear { Park, Drive, Reverse };
 
 // The engine's pull at SPEED (m/s, either sign) as a fraction of the peak, for the
 // gear's top speed: the torque curve, falling to 0 at the top speed.

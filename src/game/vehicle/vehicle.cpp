@@ -115,7 +115,7 @@ void Vehicle::followRevs() {
 void Vehicle::onDisable() {
   last_ = {};
   wheelAngle_ = 0;
-  gear_ = Gear::Drive;
+  gear_ = Gear::Park;
   reverseShown_ = -1;
 }
 

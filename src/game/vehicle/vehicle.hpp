@@ -58,7 +58,7 @@ class Vehicle : public engine::core::Component {
   void followRevs();
   void showReverse();
 
-  Gear gear_ = Gear::Drive;
+  Gear gear_ = Gear::Park;
   float wheelAngle_ = 0;
   DriveActions last_{};
   int reverseShown_ = -1;  // -1: not shown yet

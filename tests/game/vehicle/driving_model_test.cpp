@@ -66,6 +66,9 @@ TEST(DrivingModel, GearboxTable) {
       {"gas while reversing brakes", Gear::Reverse, -2, 1, Gear::Reverse, 0, true},
       {"gas at a standstill in reverse goes back to drive", Gear::Reverse, -0.1f, 1, Gear::Drive, 1, false},
       {"no pedal: the engine holds the vehicle back", Gear::Drive, 5, 0, Gear::Drive, 0, true},
+      {"standing in park with no pedal it stays in park", Gear::Park, 0, 0, Gear::Park, 0, true},
+      {"gas in park engages drive", Gear::Park, 0, 1, Gear::Drive, 1, false},
+      {"brake in park engages reverse", Gear::Park, 0, -1, Gear::Reverse, -1, false},
   };
   for (const Case& c : cases) {
     DriveCommand d = drive(s, c.gear, c.speed, DriveActions::fromPedal(c.throttle, 0), kMass);

@@ -319,13 +319,20 @@ TEST_F(VehicleTest, AReleasedPedalCoastsDownAtABussRate) {
   }
 }
 
-// On the real body the creep settles at its pace and stays there, a released pedal
-// above it slows the bus down to it rather than to a standstill, and a bus let go in
-// reverse stands.
+// On the real body a bus stands where it was placed until its driver first moves it;
+// then the creep settles at its pace and stays there, a released pedal above it slows
+// the bus down to it rather than to a standstill, and a bus let go in reverse stands.
 TEST_F(VehicleTest, AnIdleBusCreepsForwardAtWalkingPace) {
   start();
   const float pace = vehicle->tuning.creepSpeed;
-  seconds(6);
+  seconds(4);
+  EXPECT_LT(std::fabs(vehicle->speed()), 0.05f) << "a bus just placed stands in park";
+  EXPECT_EQ(vehicle->gear(), Gear::Park);
+  driver().hold(game::vehicle::DriveActions::fromPedal(0.3f, 0));
+  frames(2);
+  driver().hold(game::vehicle::DriveActions{});
+  EXPECT_EQ(vehicle->gear(), Gear::Drive);
+  seconds(8);
   EXPECT_NEAR(vehicle->speed(), pace, 0.15f);
   float lowest = vehicle->speed(), highest = lowest;
   for (int i = 0; i < 120; ++i) {
