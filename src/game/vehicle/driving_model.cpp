@@ -81,7 +81,8 @@ float coastingForce(const DrivingTuning& tuning, float mass, float speed) {
   return std::max(mass, 0.0f) * (engine + tuning.rollingResistance * kGravity);
 }
 
-DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& a, float mass) {
+DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& a, float mass,
+                   bool backing) {
   DriveCommand c;
   bool crawling = std::fabs(forwardSpeed) < tuning.reverseEngageSpeed;
   const bool forwardGear = gear != Gear::Reverse;
@@ -104,10 +105,13 @@ DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, c
     c.brakeForce = coastingForce(tuning, mass, forwardSpeed);
     // The creep gives way to the engine's braking over a band above its pace, so the
     // two meet without a jolt; a pulled handbrake holds the bus against it. Reverse
-    // does not creep: a bus that braked to a stop and let go must not roll backwards.
-    if (gear == Gear::Drive && tuning.creepSpeed > 0 && !a.handbrake) {
-      c.brakeForce *= std::clamp((forwardSpeed - tuning.creepSpeed) / kCreepBand, 0.0f, 1.0f);
-      c.engineForce = creepForce(tuning, mass, forwardSpeed);
+    // creeps only while the bus is backing: one that braked to a stop (which puts
+    // reverse in) and let go must not roll backwards.
+    const bool creeping = gear == Gear::Drive || (gear == Gear::Reverse && backing);
+    if (creeping && tuning.creepSpeed > 0 && !a.handbrake) {
+      const float along = sign * forwardSpeed;  // the speed the way the gear drives
+      c.brakeForce *= std::clamp((along - tuning.creepSpeed) / kCreepBand, 0.0f, 1.0f);
+      c.engineForce = sign * creepForce(tuning, mass, along);
     }
   }
   c.handbrakeForce = a.handbrake ? tuning.handbrakeForce : 0;

@@ -72,7 +72,9 @@ struct DriveCommand {
 float coastingForce(const DrivingTuning& tuning, float mass, float speed);
 
 // One step of the driver's pedals and steering through the gearbox, at the vehicle's
-// FORWARDSPEED (m/s along its forward axis), for a vehicle of MASS kilograms.
-DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& actions, float mass);
+// FORWARDSPEED (m/s along its forward axis), for a vehicle of MASS kilograms. BACKING:
+// the vehicle has been driven backwards since reverse went in, so reverse creeps too.
+DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& actions, float mass,
+                   bool backing = false);
 
 }  // namespace game::vehicle

@@ -54,8 +54,10 @@ void Vehicle::fixedUpdate() {
   const float dt = engine::core::time().fixedDeltaTime();
   last_ = playerControlled ? driverInput().playerActions(tracked(), dt) : DriveActions{};
   auto* rb = getComponent<RigidBody>();
-  DriveCommand c = drive(tuning, gear_, b->speed(), last_, rb ? rb->mass() : 0.0f);
+  DriveCommand c = drive(tuning, gear_, b->speed(), last_, rb ? rb->mass() : 0.0f, backing_);
   gear_ = c.gear;
+  // Half a metre a second backwards is a bus being reversed, not one settling after a stop.
+  backing_ = gear_ == Gear::Reverse && (backing_ || b->speed() < -0.5f);
   wheelAngle_ = approach(wheelAngle_, c.steerTarget, tuning.steerSpeed, dt);
   apply(c);
 }
@@ -116,6 +118,7 @@ void Vehicle::onDisable() {
   last_ = {};
   wheelAngle_ = 0;
   gear_ = Gear::Park;
+  backing_ = false;
   reverseShown_ = -1;
 }
 

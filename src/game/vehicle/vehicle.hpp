@@ -62,6 +62,7 @@ class Vehicle : public engine::core::Component {
   float wheelAngle_ = 0;
   DriveActions last_{};
   int reverseShown_ = -1;  // -1: not shown yet
+  bool backing_ = false;   // driven backwards since reverse went in
 };
 
 void registerVehicle();

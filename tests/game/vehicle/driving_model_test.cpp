@@ -102,6 +102,7 @@ TEST(DrivingModel, CreepsAtWalkingPaceWithNeitherPedal) {
     float speed;
     int engineSign;
     bool braking;
+    bool backing = false;
   } cases[] = {
       {"standing in drive it pulls forward", Gear::Drive, 0, 1, false},
       {"rolling back in drive it pulls forward", Gear::Drive, -1, 1, false},
@@ -109,10 +110,13 @@ TEST(DrivingModel, CreepsAtWalkingPaceWithNeitherPedal) {
       {"at the creep pace it neither pulls nor brakes", Gear::Drive, s.creepSpeed, 0, false},
       {"above the creep pace the engine brakes", Gear::Drive, s.creepSpeed + 1, 0, true},
       {"reversing above the creep pace the engine brakes", Gear::Reverse, -s.creepSpeed - 1, 0, true},
+      {"backing slowly it pulls backwards", Gear::Reverse, -0.6f, -1, false, true},
+      {"backing above the creep pace the engine brakes", Gear::Reverse, -s.creepSpeed - 1, 0, true, true},
+      {"standing in park it is held", Gear::Park, 0, 0, true, true},
   };
   const DriveActions none;
   for (const Case& c : cases) {
-    DriveCommand d = drive(s, c.gear, c.speed, none, kMass);
+    DriveCommand d = drive(s, c.gear, c.speed, none, kMass, c.backing);
     int sign = d.engineForce > 0.5f ? 1 : d.engineForce < -0.5f ? -1 : 0;
     EXPECT_EQ(sign, c.engineSign) << c.what;
     EXPECT_EQ(d.brakeForce > 0.5f, c.braking) << c.what;

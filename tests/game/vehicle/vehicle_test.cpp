@@ -321,7 +321,8 @@ TEST_F(VehicleTest, AReleasedPedalCoastsDownAtABussRate) {
 
 // On the real body a bus stands where it was placed until its driver first moves it;
 // then the creep settles at its pace and stays there, a released pedal above it slows
-// the bus down to it rather than to a standstill, and a bus let go in reverse stands.
+// the bus down to it rather than to a standstill, a bus braked to a stop stands, and
+// one reversed and let go backs at the same pace.
 TEST_F(VehicleTest, AnIdleBusCreepsForwardAtWalkingPace) {
   start();
   const float pace = vehicle->tuning.creepSpeed;
@@ -348,13 +349,25 @@ TEST_F(VehicleTest, AnIdleBusCreepsForwardAtWalkingPace) {
   seconds(10);
   EXPECT_NEAR(vehicle->speed(), pace, 0.15f);
 
+  // Braked just to a stop: reverse goes in, and the bus stands once the pedal is let go.
   driver().hold(game::vehicle::DriveActions::fromPedal(-1, 0));
-  seconds(4);
+  for (int i = 0; i < 600 && vehicle->gear() != Gear::Reverse; ++i) frames(1);
   ASSERT_EQ(vehicle->gear(), Gear::Reverse);
   driver().hold(game::vehicle::DriveActions{});
   seconds(10);
   EXPECT_LT(std::fabs(vehicle->speed()), 0.05f);
   EXPECT_EQ(vehicle->gear(), Gear::Reverse);
+
+  // Driven backwards and let go, it keeps backing at the creep's pace, so one pointer
+  // can steer a bus into a bay it reverses into.
+  driver().hold(game::vehicle::DriveActions::fromPedal(-1, 0));
+  seconds(3);
+  driver().hold(game::vehicle::DriveActions{});
+  seconds(10);
+  EXPECT_NEAR(vehicle->speed(), -pace, 0.15f);
+  driver().hold(game::vehicle::DriveActions::fromPedal(1, 0));
+  seconds(2);
+  EXPECT_EQ(vehicle->gear(), Gear::Drive) << "the gas brakes it and puts drive back in";
 }
 
 TEST_F(VehicleTest, ReverseLightsAndBeeperWhileReverseIsIn) {
