@@ -4,12 +4,19 @@
 #include <cstring>
 
 #include "engine/desktop/gl.hpp"
+#include "engine/render/mip_chain.hpp"
 
 namespace engine::desktop {
 
 namespace {
 
 bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+int mipLevels() {
+  int levels = 1;
+  for (int side = UiImageArray::kSide; side > 1; side /= 2) ++levels;
+  return levels;
+}
 
 }  // namespace
 
@@ -49,7 +56,10 @@ void UiImageArray::allocate(int capacity) {
   glGenTextures(1, &texture_);
   capacity_ = capacity;
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSide, kSide, capacity_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int level = 0; level < mipLevels(); ++level)
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, kSide >> level, kSide >> level, capacity_, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, mipLevels() - 1);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -80,16 +90,15 @@ void UiImageArray::upload(int layer, const render::Texture& t) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSide, kSide, 1, GL_RGBA, GL_UNSIGNED_BYTE, layer_.data());
-  mipmapsStale_ = true;
+  // The mipmaps made on the CPU, as the GPU cache makes them for a texture of its own.
+  const std::vector<render::MipLevel> chain = render::mipChain(kSide, kSide, layer_.data());
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(i) + 1, 0, 0, layer, chain[i].width, chain[i].height, 1,
+                    GL_RGBA, GL_UNSIGNED_BYTE, chain[i].pixels.data());
 }
 
 unsigned UiImageArray::prepare() {
   if (!texture_) allocate(16);
-  if (mipmapsStale_) {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    mipmapsStale_ = false;
-  }
   return texture_;
 }
 

@@ -37,7 +37,7 @@ class UiImageArray {
   const Slot* slot(std::string_view name);
   // Whether an image of that kind fits.
   static bool fits(const render::Texture& texture);
-  // Makes the array ready to draw (mipmaps of new layers) and returns its GL name.
+  // The array's GL name, made on first use.
   unsigned prepare();
   int layers() const { return static_cast<int>(names_.size()) + 1; }
   // Deletes the GL texture while the context still lives.
@@ -52,7 +52,6 @@ class UiImageArray {
 
   unsigned texture_ = 0;
   int capacity_ = 0;
-  bool mipmapsStale_ = false;
   core::StringMap<std::optional<Slot>> slots_;
   std::vector<std::string> names_;   // of layers 1, 2, ...
   std::vector<std::uint8_t> layer_;  // one layer's pixels, reused
