@@ -1,5 +1,6 @@
 #include "game/parking/player.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
@@ -7,6 +8,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "game/parking/fail_volume.hpp"
 #include "game/parking/level_controller.hpp"
 #include "game/platform/platform.hpp"
@@ -31,6 +33,10 @@ void Player::update() {
 }
 
 void Player::showHitsLeft() {
+  if (hitsLeftText) {
+    std::string shown = "Hits left: " + std::to_string(std::max(Cont, 0));
+    if (hitsLeftText->text != shown) hitsLeftText->text = shown;
+  }
   auto* fill = fillarea ? fillarea->getComponent<engine::ui::Image>() : nullptr;
   if (Cont < 1 || Cont > 3) return;
   if (HealthBarslider) HealthBarslider->setValue(static_cast<float>(Cont));
@@ -127,6 +133,7 @@ void registerPlayer() {
       .add<Player>("Player")
       .field("HealthBarslider", &Player::HealthBarslider)
       .field("fillarea", &Player::fillarea)
+      .field("hitsLeftText", &Player::hitsLeftText)
       .field("cubeupicon", &Player::cubeupicon)
       .field("cubedownicon", &Player::cubedownicon)
       .field("cuberighticon", &Player::cuberighticon)

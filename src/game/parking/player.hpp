@@ -11,7 +11,8 @@ class AudioSource;
 }
 namespace engine::ui {
 class Slider;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace game::parking {
 
@@ -25,6 +26,8 @@ class Player : public engine::core::Component {
 
   engine::ui::Slider* HealthBarslider = nullptr;
   GameObject* fillarea = nullptr;
+  // Where the hits left show as a number ("Hits left: 2"), none below 0.
+  engine::ui::Text* hitsLeftText = nullptr;
   GameObject* cubeupicon = nullptr;
   GameObject* cubedownicon = nullptr;
   GameObject* cuberighticon = nullptr;

@@ -27,11 +27,6 @@ class ParkingHud(Hud):
         for type_name, fields in self.fail_reason.components:
             if type_name == "Text":
                 fields["text"] = "The bus did not park"
-        # The parking handler keeps no count on the bar's label: the fill alone shows
-        # the hits left, so the label names it without a number that would stay at 3.
-        for type_name, fields in self.hits_left.components:
-            if type_name == "Text":
-                fields["text"] = "Hits left"
         self.sound_buttons(c, ctl)
         self.parked_banner(c)
         coins = element(self.complete, "Coins", "centre", (0, 30), (320, 70))
@@ -74,7 +69,7 @@ class ParkingHud(Hud):
                                active=False)
 
     def player_fields(self):
-        fields = {"HealthBarslider": Ref(self.damage_bar), "fillarea": Ref(self.damage_fill),
+        fields = {"HealthBarslider": Ref(self.damage_bar), "fillarea": Ref(self.damage_fill), "hitsLeftText": Ref(self.hits_left),
                   "parkingimage": Ref(self.parking_image), "parkingimageslider": Ref(self.parked)}
         for name, _, _ in MARKERS:
             fields[f"cube{name}icon"] = Ref(self.reached[name])
