@@ -23,7 +23,9 @@ if [ ! -x "$game" ]; then
   exit 1
 fi
 
-display=(xvfb-run -a -s "-screen 0 1280x720x24")
+# No reset when the last client goes: each window test closes its connection, and one
+# opened while the server resets finds no display.
+display=(xvfb-run -a -s "-screen 0 1280x720x24 -noreset")
 shot="$build/screenshot.png"
 rm -f "$shot"
 args=(--mute --screenshot "$shot" --after 2)
