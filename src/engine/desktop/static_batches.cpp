@@ -124,18 +124,34 @@ void StaticBatches::update(const core::Scene* scene, const std::vector<render::M
     if (batch.dirty) rebuild(key, batch);
 }
 
-void StaticBatches::rebuild(const GroupKey& key, Batch& batch) {
-  batch.dirty = false;
+void StaticBatches::gatherMembers(const GroupKey& key) {
   members_.clear();
   for (auto& [renderer, t] : tracked_)
     if (t.merged && t.group == key) members_.push_back({t.state.fileOrder, renderer});
   // File order, so that the batch draws the same whatever the table's order.
   std::sort(members_.begin(), members_.end(),
             [](const Member& a, const Member& b) { return a.fileOrder < b.fileOrder; });
-  vertices_.clear();
-  indices_.clear();
+}
+
+void StaticBatches::makeBuffers(Batch& batch) {
+  // After every single mesh, in the order the batches were first made.
+  batch.gpu.order = kFirstOrder + ++made_;
+  glGenVertexArrays(1, &batch.gpu.vao);
+  glGenBuffers(1, &batch.gpu.vertexBuffer);
+  glGenBuffers(1, &batch.gpu.indexBuffer);
+  glBindVertexArray(batch.gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, batch.gpu.vertexBuffer);
+  // The colour is the mesh's times the material's, in floats as the shader would make it.
+  meshVertexAttributes<Vertex>();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.gpu.indexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  enableInstanceAttributes();
+}
+
+render::Bounds StaticBatches::writeMembers(Vertex* vertices, std::uint32_t* indices) const {
   constexpr float kInf = std::numeric_limits<float>::max();
   Vec3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
+  std::uint32_t base = 0;
   for (const Member& m : members_) {
     render::MeshRenderer& r = *m.renderer;
     const render::Mesh& source = *r.drawnMesh();
@@ -148,49 +164,60 @@ void StaticBatches::rebuild(const GroupKey& key, Batch& batch) {
     const Vec3 inv{1.0f / std::max(core::dot(m0, m0), 1e-8f), 1.0f / std::max(core::dot(m1, m1), 1e-8f),
                    1.0f / std::max(core::dot(m2, m2), 1e-8f)};
     const core::Color tint = r.drawnMaterial().color;
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
     for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
       const Vec3 p = model.transformPoint(mesh->positions[i]);
       const Vec3 n0 = mesh->normals[i];
       const Vec3 n = m0 * (n0.x * inv.x) + m1 * (n0.y * inv.y) + m2 * (n0.z * inv.z);
       const core::Color vc = i < mesh->colors.size() ? mesh->colors[i] : core::Color{};
       const core::Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : core::Vec2{};
-      Vertex v{{p.x, p.y, p.z},
-               {n.x, n.y, n.z},
-               {byteColor(colorByte(vc.r)) * tint.r, byteColor(colorByte(vc.g)) * tint.g,
-                byteColor(colorByte(vc.b)) * tint.b, byteColor(colorByte(vc.a)) * tint.a},
-               {uv.x, uv.y}};
-      vertices_.push_back(v);
+      *vertices++ = Vertex{{p.x, p.y, p.z},
+                           {n.x, n.y, n.z},
+                           {byteColor(colorByte(vc.r)) * tint.r, byteColor(colorByte(vc.g)) * tint.g,
+                            byteColor(colorByte(vc.b)) * tint.b, byteColor(colorByte(vc.a)) * tint.a},
+                           {uv.x, uv.y}};
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    for (std::uint32_t index : mesh->indices) indices_.push_back(base + index);
+    for (std::uint32_t index : mesh->indices) *indices++ = base + index;
+    base += static_cast<std::uint32_t>(mesh->positions.size());
   }
-  batch.bounds = {lo, hi};
+  return {lo, hi};
+}
+
+void StaticBatches::rebuild(const GroupKey& key, Batch& batch) {
+  batch.dirty = false;
+  gatherMembers(key);
+  std::size_t vertexCount = 0, indexCount = 0;
+  for (const Member& m : members_) {
+    vertexCount += m.renderer->drawnMesh()->positions.size();
+    indexCount += m.renderer->drawnMesh()->indices.size();
+  }
   batch.castShadows = key.castShadows;
-  if (!batch.gpu.vao) {
-    // After every single mesh, in the order the batches were first made.
-    batch.gpu.order = kFirstOrder + ++made_;
-    glGenVertexArrays(1, &batch.gpu.vao);
-    glGenBuffers(1, &batch.gpu.vertexBuffer);
-    glGenBuffers(1, &batch.gpu.indexBuffer);
-    glBindVertexArray(batch.gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, batch.gpu.vertexBuffer);
-    // The colour is the mesh's times the material's, in floats as the shader would make it.
-    meshVertexAttributes<Vertex>();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.gpu.indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    enableInstanceAttributes();
-  }
+  if (!batch.gpu.vao) makeBuffers(batch);
   glBindVertexArray(batch.gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, batch.gpu.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.gpu.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-               indices_.data(), GL_STATIC_DRAW);
+  const auto vertexBytes = static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex));
+  const auto indexBytes = static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t));
+  // Written straight into the driver's storage: a copy of the batch of our own would stay
+  // as large as the largest batch for the whole run.
+  glBufferData(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STATIC_DRAW);
+  batch.gpu.indexCount = 0;
+  if (indexCount > 0) {
+    constexpr GLbitfield kWrite = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+    auto* vertices = static_cast<Vertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, vertexBytes, kWrite));
+    auto* indices = static_cast<std::uint32_t*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, kWrite));
+    if (vertices && indices) batch.bounds = writeMembers(vertices, indices);
+    const bool vertexKept = !vertices || glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+    const bool indexKept = !indices || glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE;
+    // A store the driver lost while mapped (or could not map) is built again next frame.
+    if (vertices && indices && vertexKept && indexKept)
+      batch.gpu.indexCount = static_cast<int>(indexCount);
+    else
+      batch.dirty = true;
+  }
   glBindVertexArray(0);
-  batch.gpu.indexCount = static_cast<int>(indices_.size());
   batch.key = DrawKey{&batch.gpu, key.texture, {key.tilingX, key.tilingY}, false, key.unlit, batch.gpu.order};
 }
 

@@ -96,6 +96,8 @@ class StaticBatches {
   GroupKey groupOf(render::MeshRenderer& r, const State& s) const;
   void leave(Tracked& t);
   void rebuild(const GroupKey& key, Batch& batch);
+  void gatherMembers(const GroupKey& key);
+  void makeBuffers(Batch& batch);
   void clear();
 
   GpuCache& cache_;
@@ -120,8 +122,8 @@ class StaticBatches {
     float color[4];
     float uv[2];
   };
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  // Writes the members' vertices and indices, in world space, returning their bounds.
+  render::Bounds writeMembers(Vertex* vertices, std::uint32_t* indices) const;
 };
 
 }  // namespace engine::desktop
