@@ -52,8 +52,10 @@ GlRenderer::GlRenderer()
 
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-               nullptr);
+  // 16 bits hold a step of 5 mm over the light's 300 m, far finer than the shadow's bias, in
+  // half the memory.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -183,6 +185,9 @@ void GlRenderer::drawCamera(render::Camera& camera, const SunLight& light, rende
   drawBatches(meshProgram_, true, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  // Handed over before the next camera or the UI: a software renderer then rasterises and
+  // frees this view's binned triangles instead of holding them with the next pass's.
+  glFlush();
 }
 
 void GlRenderer::clearViewport(render::Camera& camera) {
