@@ -40,6 +40,7 @@ std::string DrivingTuning::validate() const {
   if (!(creepPull >= 0 && creepPull <= 3)) return "creepPull must lie between 0 and 3 m/s^2";
   if (!finitePositive(steerSpeed)) return "steerSpeed must be above 0";
   if (!(reverseEngageSpeed >= 0)) return "reverseEngageSpeed must not be negative";
+  if (!(reverseHoldTime >= 0 && reverseHoldTime <= 5)) return "reverseHoldTime must lie between 0 and 5 seconds";
   for (float f : torqueCurve)
     if (!(f >= 0 && f <= 1)) return "torqueCurve entries must lie between 0 and 1";
   return {};
@@ -81,12 +82,16 @@ float coastingForce(const DrivingTuning& tuning, float mass, float speed) {
   return std::max(mass, 0.0f) * (engine + tuning.rollingResistance * kGravity);
 }
 
+bool brakingAtRest(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& a) {
+  return gear != Gear::Reverse && std::fabs(forwardSpeed) < tuning.reverseEngageSpeed && a.brake > 0 && a.gas == 0 &&
+         !a.holdBrake;
+}
+
 DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& a, float mass,
-                   bool backing) {
+                   bool backing, bool reverseReady) {
   DriveCommand c;
   bool crawling = std::fabs(forwardSpeed) < tuning.reverseEngageSpeed;
-  const bool forwardGear = gear != Gear::Reverse;
-  if (forwardGear && crawling && a.brake > 0 && a.gas == 0 && !a.holdBrake) gear = Gear::Reverse;
+  if (reverseReady && brakingAtRest(tuning, gear, forwardSpeed, a)) gear = Gear::Reverse;
   if (gear != Gear::Drive && (crawling || gear == Gear::Park) && a.gas > 0) gear = Gear::Drive;
   c.gear = gear;
 

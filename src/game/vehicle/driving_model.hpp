@@ -41,6 +41,9 @@ struct DrivingTuning {
   float fullLockSpeed = 5.0f;       // metres per second
   float steerSpeed = 90;            // degrees per second the front wheels turn
   float reverseEngageSpeed = 0.3f;  // metres per second: a standstill, where the gear may change
+  // Seconds the brake must be held at a standstill before reverse goes in, so a driver who
+  // brakes to a stop and lets go a moment late still stands.
+  float reverseHoldTime = 0.4f;
 
   // An error text for values out of range, empty when all is well.
   std::string validate() const;
@@ -74,7 +77,10 @@ float coastingForce(const DrivingTuning& tuning, float mass, float speed);
 // One step of the driver's pedals and steering through the gearbox, at the vehicle's
 // FORWARDSPEED (m/s along its forward axis), for a vehicle of MASS kilograms. BACKING:
 // the vehicle has been driven backwards since reverse went in, so reverse creeps too.
+// REVERSEREADY: the brake has been held at a standstill for the tuning's hold time.
 DriveCommand drive(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& actions, float mass,
-                   bool backing = false);
+                   bool backing = false, bool reverseReady = true);
+// Whether ACTIONS at FORWARDSPEED count towards the hold that puts reverse in.
+bool brakingAtRest(const DrivingTuning& tuning, Gear gear, float forwardSpeed, const DriveActions& actions);
 
 }  // namespace game::vehicle

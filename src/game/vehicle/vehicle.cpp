@@ -54,7 +54,9 @@ void Vehicle::fixedUpdate() {
   const float dt = engine::core::time().fixedDeltaTime();
   last_ = playerControlled ? driverInput().playerActions(tracked(), dt) : DriveActions{};
   auto* rb = getComponent<RigidBody>();
-  DriveCommand c = drive(tuning, gear_, b->speed(), last_, rb ? rb->mass() : 0.0f, backing_);
+  restBrake_ = brakingAtRest(tuning, gear_, b->speed(), last_) ? restBrake_ + dt : 0.0f;
+  DriveCommand c =
+      drive(tuning, gear_, b->speed(), last_, rb ? rb->mass() : 0.0f, backing_, restBrake_ >= tuning.reverseHoldTime);
   gear_ = c.gear;
   // Half a metre a second backwards is a bus being reversed, not one settling after a stop.
   backing_ = gear_ == Gear::Reverse && (backing_ || b->speed() < -0.5f);
@@ -171,7 +173,8 @@ void registerVehicle() {
       .field(specField("highSpeedSteerAngle", &DrivingTuning::highSpeedSteerAngle))
       .field(specField("fullLockSpeed", &DrivingTuning::fullLockSpeed))
       .field(specField("steerSpeed", &DrivingTuning::steerSpeed))
-      .field(specField("reverseEngageSpeed", &DrivingTuning::reverseEngageSpeed));
+      .field(specField("reverseEngageSpeed", &DrivingTuning::reverseEngageSpeed))
+      .field(specField("reverseHoldTime", &DrivingTuning::reverseHoldTime));
 }
 
 }  // namespace game::vehicle

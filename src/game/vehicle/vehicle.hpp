@@ -63,6 +63,7 @@ class Vehicle : public engine::core::Component {
   DriveActions last_{};
   int reverseShown_ = -1;  // -1: not shown yet
   bool backing_ = false;   // driven backwards since reverse went in
+  float restBrake_ = 0;    // seconds the brake has been held at a standstill
 };
 
 void registerVehicle();

@@ -265,6 +265,8 @@ TEST(VehicleData, ValidateRefusesVehicleAndPathDataOutOfRange) {
       {"no wheels", [](VehicleTest& t) { t.bus->getComponent<engine::physics::VehicleBody>()->setWheels({}); },
        "the vehicle has no wheels"},
       {"a top speed of 0", [](VehicleTest& t) { t.vehicle->tuning.topSpeed = 0; }, "topSpeed must be above 0"},
+      {"a reverse hold of a minute", [](VehicleTest& t) { t.vehicle->tuning.reverseHoldTime = 60; },
+       "reverseHoldTime must lie between 0 and 5 seconds"},
       {"more wheel objects than wheels", [](VehicleTest& t) { t.vehicle->wheelObjects.assign(5, nullptr); },
        "wheelObjects has more entries than wheels"},
   };
@@ -348,6 +350,16 @@ TEST_F(VehicleTest, AnIdleBusCreepsForwardAtWalkingPace) {
   driver().hold(game::vehicle::DriveActions{});
   seconds(10);
   EXPECT_NEAR(vehicle->speed(), pace, 0.15f);
+
+  // Braked to a stop and let go a moment late, it stays in drive: it does not roll back.
+  driver().hold(game::vehicle::DriveActions::fromPedal(-1, 0));
+  for (int i = 0; i < 600 && std::fabs(vehicle->speed()) >= vehicle->tuning.reverseEngageSpeed; ++i) frames(1);
+  frames(15);  // a quarter of a second at a standstill, inside the hold
+  EXPECT_EQ(vehicle->gear(), Gear::Drive);
+  driver().hold(game::vehicle::DriveActions{});
+  seconds(2);
+  EXPECT_EQ(vehicle->gear(), Gear::Drive);
+  EXPECT_GT(vehicle->speed(), -0.05f);
 
   // Braked just to a stop: reverse goes in, and the bus stands once the pedal is let go.
   driver().hold(game::vehicle::DriveActions::fromPedal(-1, 0));
