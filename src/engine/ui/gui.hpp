@@ -16,7 +16,9 @@
 namespace engine::ui::gui {
 
 struct LabelStyle {
-  int fontSize = 24;
+  // The immediate-mode skin's size: its labels' small rects are sized for it, and at 24 a
+  // 50-pixel label broke its words into pieces.
+  int fontSize = 13;
   core::Color color{1, 1, 1, 1};
   TextAnchor alignment = TextAnchor::UpperLeft;
   std::string font;
