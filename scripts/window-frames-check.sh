@@ -11,4 +11,4 @@ if [ ! -x "$bench" ]; then
   echo "window-frames-check: $bench is missing; build first (cmake --build --preset release)"
   exit 1
 fi
-xvfb-run -a -s "-screen 0 1280x720x24" "$bench" --frames 20 --settle 80 --size 640x360
+xvfb-run -a -s "-screen 0 1280x720x24" "$bench" --frames 20 --settle 80 --size 640x360 --switches 1

@@ -10,7 +10,11 @@
 // Exits 1, naming each scene, when a steady frame allocated in the game's code; 2 without a
 // display.
 //
+// Then it times scene switches (bench/window_frames/switch_timing.cpp): a restart of each
+// mode's heaviest level and the level list opening its level, --switches rounds each.
+//
 //   kerbside-window-frames [--frames N] [--settle N] [--scene NAME] [--size WxH] [--trace N]
+//                          [--switches N]
 //
 // --trace N prints the call stack of the first N steady allocations of the game's code in
 // each scene.
@@ -36,6 +40,7 @@
 #include "engine/physics/pointer_picking.hpp"
 #include "engine/settings/open_store.hpp"
 #include "frame_bench.hpp"
+#include "switch_timing.hpp"
 
 namespace {
 
@@ -44,6 +49,7 @@ using engine::desktop::FrameSample;
 
 struct Options : bench::FrameBenchOptions {
   int width = 1280, height = 720;
+  int switches = 3;  // rounds of each switch timed; 0 times none
 };
 
 std::uint64_t g_game = 0, g_library = 0;
@@ -144,9 +150,18 @@ Options parse(int argc, char** argv) {
   o.frames = 300;
   o.settle = 90;
   bench::parseFrameBenchOptions(argc, argv, o, [&o](const std::string& key, const char* value) {
+    if (key == "--switches") return std::sscanf(value, "%d", &o.switches) == 1 && o.switches >= 0;
     return key == "--size" && std::sscanf(value, "%dx%d", &o.width, &o.height) == 2;
   });
   return o;
+}
+
+void timeSwitches(const Options& o, engine::core::Runtime& rt, engine::desktop::DesktopLoop& loop) {
+  using bench::window::printSwitch;
+  using bench::window::timeSwitch;
+  for (const char* level : {"gameScene", "gameParking", "routeLevel"})
+    printSwitch(timeSwitch(std::string("restart ") + level, level, level, o.settle, o.switches, rt, loop));
+  printSwitch(timeSwitch("LevelSelection to gameScene", "LevelSelection", "gameScene", o.settle, o.switches, rt, loop));
 }
 
 }  // namespace
@@ -190,6 +205,7 @@ int main(int argc, char** argv) {
       allSteady = allSteady && ok;
       print(r, ok);
     }
+    if (o.switches > 0 && o.only.empty()) timeSwitches(o, rt, loop);
     loop.shutdown();
   }
   window.close();
