@@ -175,6 +175,7 @@ struct WorldImpl {
   void updateVehicleAction(VehicleEntry& v);
   void assignOrders();
   void forgetContacts(const ColliderEntry& c);
+  void reservePairs();
 
   // Bullet fills its contact and algorithm pools up front (4096 of each, 4.4 MB, by
   // default); a level touches a few hundred, and past the pool Bullet allocates as it goes.

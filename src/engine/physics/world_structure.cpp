@@ -65,7 +65,20 @@ ColliderEntry& WorldImpl::addCollider(Collider& c) {
   colliders.push_back(std::move(e));
   dirtyColliders.push_back(&ref);
   ordersStale = true;
+  reservePairs();
   return ref;
+}
+
+// Room for two pairs a collider in the step's lists, made as colliders come (doubling, so
+// adding them stays cheap): a steady step adds no storage however many bodies rest on the
+// ground at once.
+void WorldImpl::reservePairs() {
+  const std::size_t want = 2 * colliders.size();
+  if (collisionPairs.capacity() >= want) return;
+  for (std::vector<Contact>* v :
+       {&triggerPairs, &collisionPairs, &nextTriggerPairs, &nextCollisionPairs, &keptCollisionPairs})
+    v->reserve(2 * want);
+  events.reserve(4 * want);
 }
 
 void WorldImpl::removeCollider(Collider& c) {
