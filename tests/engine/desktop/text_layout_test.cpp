@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/desktop/font_atlas.hpp"
+#include "engine/ui/gui.hpp"
 
 namespace {
 
@@ -40,6 +41,19 @@ TEST_F(TextLayout, LongTextsWrapAtSpacesInsideTheirBox) {
   EXPECT_GT(top - bottom, font.lineHeight() * 1.5f) << "wrapped onto three lines or more";
   EXPECT_LE(right, 124.0f);
   EXPECT_EQ(placed.size(), std::string("thebusleavesthestopatnine").size());
+}
+
+// Immediate-mode labels get small rects (the focus-loss label's is 50 x 30): at the labels'
+// default size each word of "Game paused" fits a line whole, so only the two words start a
+// line (at 24 pixels "Game" alone was wider than the rect and broke in two).
+TEST_F(TextLayout, TheFocusLossLabelKeepsItsWordsWholeAtTheLabelsSize) {
+  FontAtlas& labels = fonts.font("DejaVuSans", engine::ui::gui::LabelStyle{}.fontSize);
+  const auto placed = layoutText(labels, "Game paused", TextBox{0, 0, 50, 30});
+  ASSERT_EQ(placed.size(), std::string("Gamepaused").size());
+  std::string lineStarts;
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (placed[i].x < 3.0f) lineStarts += "Gamepaused"[i];
+  EXPECT_EQ(lineStarts, "Gp");
 }
 
 TEST_F(TextLayout, AlignmentPlacesTheLineInItsBox) {
