@@ -2,15 +2,24 @@
 // level each level scene is measured at (the heaviest of each mode).
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/content/content.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 
 namespace bench {
+
+// The middle value of V (the upper one of an even count), 0 for none.
+inline double medianOf(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
 
 struct FrameBenchOptions {
   int frames = 600;

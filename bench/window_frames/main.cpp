@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alloc_count.hpp"
@@ -80,11 +81,9 @@ struct SceneResult {
 };
 
 double median(const std::vector<FrameSample>& samples, double (*field)(const FrameSample&)) {
-  if (samples.empty()) return 0;
   std::vector<double> v;
   for (const FrameSample& s : samples) v.push_back(field(s));
-  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-  return v[v.size() / 2];
+  return bench::medianOf(std::move(v));
 }
 
 SceneResult measure(const std::string& scene, const Options& o, engine::core::Runtime& rt,

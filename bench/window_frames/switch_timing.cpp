@@ -16,12 +16,6 @@ namespace {
 constexpr int kAfter = 6;    // steps timed after the switch
 constexpr int kSteady = 30;  // steady steps timed before it
 
-double medianOf(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
 double timedStep(engine::desktop::DesktopLoop& loop) {
   const auto start = std::chrono::steady_clock::now();
   if (!loop.step()) {
@@ -31,10 +25,10 @@ double timedStep(engine::desktop::DesktopLoop& loop) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void show(const std::string& scene, int settle, engine::core::Runtime& rt, engine::desktop::DesktopLoop& loop) {
+// Asks for SCENE (a level scene at its mode's heaviest level); the next step switches.
+void request(const std::string& scene, engine::core::Runtime& rt) {
   chooseHeaviestLevel(scene);
   rt.scenes().loadScene(scene);
-  for (int i = 0; i < settle || rt.scenes().hasPendingLoad(); ++i) timedStep(loop);
 }
 
 }  // namespace
@@ -51,9 +45,9 @@ SwitchTiming timeSwitch(const std::string& name, const std::string& from, const 
   std::vector<std::vector<double>> after(kAfter);
   std::vector<double> steady;
   for (int round = 0; round < rounds; ++round) {
-    show(from, settle, rt, loop);
-    chooseHeaviestLevel(to);
-    rt.scenes().loadScene(to);
+    request(from, rt);
+    for (int i = 0; i < settle || rt.scenes().hasPendingLoad(); ++i) timedStep(loop);
+    request(to, rt);
     for (int i = 0; i < kAfter; ++i) after[static_cast<std::size_t>(i)].push_back(timedStep(loop));
     for (int i = 0; i < settle; ++i) timedStep(loop);
     for (int i = 0; i < kSteady; ++i) steady.push_back(timedStep(loop));
